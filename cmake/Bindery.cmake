@@ -1,0 +1,41 @@
+# Small helpers shared by every CMakeLists of the project.
+include(GoogleTest)
+
+# bindery_library(name SOURCES ... LIBS ...): a static library whose headers are
+# included from the repository root ("engine/core/Log.h").
+function(bindery_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${BINDERY_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# bindery_test(name SOURCES ... LIBS ...): a GoogleTest program registered with CTest.
+function(bindery_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${BINDERY_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "BINDERY_SOURCE_DIR=${BINDERY_SOURCE_DIR};SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# bindery_bench(name SOURCES ... LIBS ...): a Google Benchmark program (not run by CTest).
+function(bindery_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${BINDERY_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every immediate sub-folder of the current folder that has a CMakeLists.txt,
+# so that modules can be added without touching a shared list.
+function(bindery_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
