@@ -1,0 +1,146 @@
+#include "engine/app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "engine/app/Application.h"
+#include "engine/app/FrameStats.h"
+#include "engine/app/HeadlessHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/math/Random.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Resources.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path AssetsRoot() {
+    // An installed copy may point elsewhere; a build from source reads the tree.
+    if (const char* env = std::getenv("BINDERY_ASSETS"); env && *env) return env;
+    return BINDERY_ASSETS_DIR;
+}
+
+nlohmann::json PrefsJson(const std::vector<std::string>& keys) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& key : keys) {
+        switch (Prefs::TypeOf(key)) {
+            case Prefs::Type::Int: out[key] = Prefs::GetInt(key, 0); break;
+            case Prefs::Type::Float: out[key] = Prefs::GetFloat(key, 0); break;
+            case Prefs::Type::String: out[key] = Prefs::GetString(key, ""); break;
+            case Prefs::Type::None: break;
+        }
+    }
+    return out;
+}
+
+bool WriteReport(const std::string& path, const nlohmann::json& report) {
+    return WriteFileAtomic(path, report.dump(2) + "\n");
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv, const GameHooks& hooks) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = ParseCommandLine(args);
+    if (auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::fprintf(stderr, "bindery: %s\n", error->message.c_str());
+        return 2;
+    }
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+
+    Resources::SetRoot(AssetsRoot());
+    if (options.validate) {
+        int problems = hooks.validate ? hooks.validate() : 0;
+        std::printf(problems == 0 ? "All assets are valid.\n" : "%d problem(s) found.\n", problems);
+        return problems == 0 ? 0 : 1;
+    }
+
+    auto dataDir = ResolveDataDir(options.dataDir);
+    if (!dataDir) return 1;  // ResolveDataDir logged why
+    Application::persistentDataPath = dataDir->string();
+    Application::version = hooks.version;
+    Application::isHeadless = true;
+    logging::OpenFile(*dataDir / "bindery.log");
+
+    std::vector<std::string> runLog;
+    auto sink = logging::AddSink([&](LogLevel, std::string_view line) { runLog.emplace_back(line); });
+
+    Prefs::Open(*dataDir / "prefs.db");
+    std::vector<std::string> written;
+    auto writes = Prefs::onWrite.AddListener([&](const std::string& key) {
+        if (std::find(written.begin(), written.end(), key) == written.end()) written.push_back(key);
+    });
+
+    std::optional<InputScript> script;
+    if (options.script) {
+        std::string error;
+        script = InputScript::Load(*options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "bindery: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    Random::InitState(options.seed ? *options.seed
+                                   : static_cast<std::uint32_t>(
+                                         std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    FrameStats stats;
+    int exitCode = 0;
+    {
+        World world;
+        Input::Reset();
+        world.AddHook(FramePhase::Input, [&] {
+            if (script) script->Advance(Time::unscaledDeltaTime);
+            Input::BeginFrame(Time::unscaledDeltaTime);
+        });
+        world.AddHook(FramePhase::PostUpdate, [] { Tweens::Update(Time::deltaTime); });
+        if (hooks.registerScenes) hooks.registerScenes(world);
+        if (hooks.onStart) hooks.onStart(world, options);
+        world.LoadScene(hooks.startScene);
+
+        HeadlessHost host;
+        RunLimits limits{options.frames, options.seconds};
+        if (!options.frames && !options.seconds && !options.headless) limits.seconds = 2.0;
+        host.Run(world, limits, stats);
+
+        Application::NotifyQuitting();
+        Tweens::KillAll();
+        std::printf("bindery: ran %d frames headless; scenes:", stats.Count());
+        for (const auto& s : world.SceneHistory()) std::printf(" \"%s\"", s.c_str());
+        std::printf("; data in %s\n", dataDir->string().c_str());
+
+        if (options.report) {
+            nlohmann::json report;
+            report["frames"] = stats.Count();
+            report["seconds"] = Time::time;
+            report["frameTimeMs"] = {{"p50", stats.Percentile(50)}, {"p99", stats.Percentile(99)}, {"max", stats.Max()}};
+            report["scenes"] = world.SceneHistory();
+            report["log"] = runLog;
+            report["prefsWritten"] = PrefsJson(written);
+            report["prefs"] = PrefsJson(Prefs::AllKeys());
+            if (hooks.fillReport) hooks.fillReport(report);
+            if (!WriteReport(*options.report, report)) {
+                LogError("Could not write the report to " + *options.report);
+                exitCode = 1;
+            }
+        }
+    }
+    Prefs::onWrite.RemoveListener(writes);
+    logging::RemoveSink(sink);
+    Prefs::Close();
+    logging::CloseFile();
+    return exitCode;
+}
+
+}  // namespace engine

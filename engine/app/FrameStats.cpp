@@ -1,0 +1,19 @@
+#include "engine/app/FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+double FrameStats::Percentile(double p) const {
+    if (samples.empty()) return 0;
+    std::vector<double> sorted = samples;
+    std::sort(sorted.begin(), sorted.end());
+    double rank = std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * sorted.size());
+    size_t index = rank < 1 ? 0 : static_cast<size_t>(rank) - 1;
+    return sorted[std::min(index, sorted.size() - 1)];
+}
+
+double FrameStats::Max() const { return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end()); }
+
+}  // namespace engine
