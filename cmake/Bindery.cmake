@@ -39,3 +39,10 @@ function(bindery_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# bindery_game_library(name SOURCES ... LIBS ...): a game subsystem library; the
+# content layer links every one of them.
+function(bindery_game_library name)
+  bindery_library(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY BINDERY_GAME_LIBS ${name})
+endfunction()

@@ -1,0 +1,25 @@
+#pragma once
+// Every scene of the game, registered with the world by name, and the game's parts of
+// the executable (asset check, run report).
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+
+namespace bindery::content {
+
+inline constexpr const char* kStartupScene = "Startup";
+
+void RegisterScenes(engine::World& world);
+
+// --validate: prints every problem of the data assets; returns how many there are.
+int ValidateContent();
+
+// The game's fields of the run report.
+void FillReport(nlohmann::json& report);
+
+// One builder per scene.
+void BuildStartup(engine::Scene& scene);
+void BuildRoom(engine::Scene& scene);
+void BuildGameplay(engine::Scene& scene);
+
+}  // namespace bindery::content

@@ -1,0 +1,26 @@
+#pragma once
+// Runs the world in the game's window: SDL events in, real (capped) frame time, one
+// swap per frame. Stops when the window closes, the game quits, or a limit is reached.
+#include <functional>
+
+#include "engine/app/FrameStats.h"
+#include "engine/app/HeadlessHost.h"
+#include "engine/app/SdlInput.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Window;
+
+class WindowHost {
+public:
+    explicit WindowHost(Window& window) : window(window) {}
+    // beforeSwap runs after each frame is drawn, while its pixels can still be read.
+    void Run(World& world, const RunLimits& limits, FrameStats& stats, const std::function<void()>& beforeSwap);
+
+private:
+    Window& window;
+    SdlInput input;
+};
+
+}  // namespace engine
