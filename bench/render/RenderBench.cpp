@@ -1,0 +1,101 @@
+// Off-screen drawing cost on this machine's GL (llvmpipe here): a phone-sized frame of
+// ~200 lit props, and the painter's per-frame texture upload.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Device.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/MeshRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;
+
+// A grid of pastel props in front of a camera, with a sun.
+struct PropScene {
+    explicit PropScene(int count) {
+        auto& eye = world.CreateGameObject("Main Camera");
+        eye.transform().SetPosition({0, 6, -14});
+        eye.transform().LookAt({0, 0, 0});
+        camera = &eye.AddComponent<Camera>();
+        camera->targetTexture = std::make_shared<RenderTexture>(kWidth, kHeight);
+        world.CreateGameObject("Sun").AddComponent<Light>().transform().SetEulerAngles({50, -30, 0});
+
+        const std::vector<std::shared_ptr<Mesh>> meshes{
+            std::make_shared<Mesh>(MeshKit::RoundedBox({1, 0.2f, 1.4f}, 0.05f, 4)),
+            std::make_shared<Mesh>(MeshKit::Sphere(0.5f)),
+            std::make_shared<Mesh>(MeshKit::Cylinder(0.3f, 1.0f)),
+            std::make_shared<Mesh>(MeshKit::Capsule(0.25f, 1.0f)),
+            std::make_shared<Mesh>(MeshKit::Helix(0.3f, 0.08f, 8, 0.02f)),
+        };
+        const std::vector<Color> pastels{{1.0f, 0.8f, 0.85f}, {0.75f, 0.9f, 1.0f}, {0.8f, 1.0f, 0.8f},
+                                         {1.0f, 0.95f, 0.7f}, {0.9f, 0.8f, 1.0f}};
+        for (int i = 0; i < count; ++i) {
+            auto& prop = world.CreateGameObject("Prop");
+            prop.transform().SetPosition({static_cast<float>(i % 20) - 9.5f, 0, static_cast<float>(i / 20) * 1.5f - 6});
+            prop.AddComponent<MeshFilter>().SetSharedMesh(meshes[static_cast<size_t>(i) % meshes.size()]);
+            prop.AddComponent<MeshRenderer>().SetSharedMaterial(
+                std::make_shared<Material>(ShaderKind::Lit, pastels[static_cast<size_t>(i) % pastels.size()]));
+            props.push_back(&prop.transform());
+        }
+    }
+
+    World world;
+    Camera* camera = nullptr;
+    std::vector<Transform*> props;
+};
+
+void BM_Render200LitMeshes(benchmark::State& state) {
+    auto device = CreateHeadlessDevice(kWidth, kHeight);
+    if (!device) {
+        state.SkipWithError("no off-screen OpenGL");
+        return;
+    }
+    PropScene scene(200);
+    float angle = 0.0f;
+    for (auto _ : state) {
+        angle += 1.0f;
+        for (Transform* t : scene.props) t->SetEulerAngles({0, angle, 0});
+        scene.camera->Render();
+        device->Finish();
+    }
+    state.SetLabel(device->Description());
+}
+BENCHMARK(BM_Render200LitMeshes)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The cover painter's frame: a 128² stamp written into the 1024² cover texture, then
+// the cover drawn (which uploads the changed rectangle).
+void BM_PaintStampUpload(benchmark::State& state) {
+    auto device = CreateHeadlessDevice(kWidth, kHeight);
+    if (!device) {
+        state.SkipWithError("no off-screen OpenGL");
+        return;
+    }
+    PropScene scene(0);
+    auto cover = std::make_shared<Texture>(1024, 1024);
+    auto& book = scene.world.CreateGameObject("Notebook");
+    book.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(MeshKit::RoundedBox({6, 0.3f, 8}, 0.1f, 4)));
+    auto material = std::make_shared<Material>(ShaderKind::Lit);
+    material->mainTexture = cover;
+    book.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    std::vector<Color32> stamp(128 * 128, Color32{200, 120, 160, 255});
+    int frame = 0;
+    for (auto _ : state) {
+        const int x = (frame * 37) % (1024 - 128), y = (frame * 53) % (1024 - 128);
+        cover->UpdateRect(x, y, 128, 128, stamp.data());
+        scene.camera->Render();
+        device->Finish();
+        ++frame;
+    }
+}
+BENCHMARK(BM_PaintStampUpload)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace

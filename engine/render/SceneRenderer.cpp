@@ -1,0 +1,78 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+struct Item {
+    DrawCall call;
+    int queue;
+    float depth;  // along the camera's view
+    size_t order;
+};
+
+bool DrawsFirst(const Item& a, const Item& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.depth != b.depth) return a.queue >= RenderQueue::Transparent ? a.depth > b.depth : a.depth < b.depth;
+    return a.order < b.order;
+}
+
+}  // namespace
+
+ViewState ViewFor(const World& world, const Camera& camera, float aspect) {
+    ViewState view;
+    view.view = camera.WorldToCameraMatrix();
+    view.projection = camera.ProjectionMatrix(aspect);
+    view.cameraPosition = camera.transform().Position();
+    view.ambientColor = RenderSettings::ambientLight;
+    for (const Light* light : world.FindObjectsOfType<Light>()) {
+        if (!light->Enabled()) continue;
+        view.lightDirection = light->transform().Forward();
+        view.lightColor = light->color * light->intensity;
+        break;
+    }
+    return view;
+}
+
+void RenderScene(const World& world, const Camera& camera, const RenderTexture* target) {
+    Device& device = Device::Current();
+    device.SetTarget(target);
+    const int width = target ? target->Width() : device.ScreenWidth();
+    const int height = target ? target->Height() : device.ScreenHeight();
+    if (camera.clearFlags != CameraClearFlags::Nothing)
+        device.Clear(camera.clearFlags == CameraClearFlags::SolidColor, true, camera.backgroundColor);
+    device.SetView(ViewFor(world, camera, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f));
+
+    const Vector3 eye = camera.transform().Position();
+    const Vector3 forward = camera.transform().Forward();
+    std::vector<Item> items;
+    std::vector<DrawCall> calls;
+    for (const Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
+        const int layer = renderer->gameObject().layer;
+        if (!renderer->Enabled() || layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
+        calls.clear();
+        renderer->CollectDraws(calls);
+        const float depth = Vector3::Dot(renderer->GetBounds().center - eye, forward);
+        for (const DrawCall& call : calls) items.push_back({call, call.material->renderQueue, depth, items.size()});
+    }
+    std::sort(items.begin(), items.end(), DrawsFirst);
+    for (const Item& item : items) device.Draw(item.call);
+}
+
+void RenderCameras(const World& world) {
+    Device& device = Device::Current();
+    device.SetTarget(nullptr);
+    device.Clear(true, true, Color::black);
+    for (Camera* camera : Camera::allCameras(world)) RenderScene(world, *camera, camera->targetTexture.get());
+    device.SetTarget(nullptr);
+}
+
+}  // namespace engine

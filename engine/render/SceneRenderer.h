@@ -1,0 +1,26 @@
+#pragma once
+// Drawing the world through cameras, on the current device.
+#include "engine/render/Device.h"
+
+namespace engine {
+
+class Camera;
+class RenderTexture;
+class World;
+
+// What camera sees of world, into target (nullptr: the screen): the camera's clear,
+// then every enabled renderer on an active object whose layer the camera's culling
+// mask lets through. Render queues draw in order; opaque ones front to back, queues
+// from Transparent on back to front (by distance along the camera's view). Lit by the
+// first enabled Light and RenderSettings::ambientLight.
+void RenderScene(const World& world, const Camera& camera, const RenderTexture* target);
+
+// The frame's render step: clears the screen, then every enabled camera by depth into
+// its own target.
+void RenderCameras(const World& world);
+
+// The view, projection and lighting for drawing through camera into a target of the
+// given aspect (width / height).
+ViewState ViewFor(const World& world, const Camera& camera, float aspect);
+
+}  // namespace engine

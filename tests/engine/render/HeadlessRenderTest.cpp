@@ -1,0 +1,229 @@
+// Real pictures through the off-screen EGL device: known scenes, checked pixel by pixel.
+// Skipped where the machine has no EGL (Mesa's llvmpipe is enough).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "SceneFixture.h"
+#include "engine/core/Log.h"
+#include "engine/render/Device.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SceneRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 64;
+
+::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 2) {
+    const auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+        off(actual.a, expected.a)) {
+        return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", "
+                                             << int(actual.b) << ", " << int(actual.a) << "), wanted ("
+                                             << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b)
+                                             << ", " << int(expected.a) << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+const Color32 kYellow{255, 255, 0, 255}, kMagenta{255, 0, 255, 255}, kCyan{0, 255, 255, 255};
+
+class HeadlessRender : public ::testing::Test, public test::SceneFixture {
+protected:
+    void SetUp() override {
+        device = CreateHeadlessDevice(kSize, kSize);
+        if (!device) {
+            log.Clear();
+            GTEST_SKIP() << "no off-screen OpenGL on this machine";
+        }
+        camera->targetTexture = target;
+    }
+    void TearDown() override {
+        // Any GL trouble is logged; a clean run logs nothing.
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    }
+
+    Bitmap Shot() {
+        camera->Render();
+        return target->ReadPixels();
+    }
+
+    LogCapture log;
+    std::unique_ptr<Device> device;
+    std::shared_ptr<RenderTexture> target = std::make_shared<RenderTexture>(kSize, kSize);
+};
+
+// The quad spans about pixels 18..46 each way; the rest is the blue clear colour.
+TEST_F(HeadlessRender, RedUnlitQuadInFrontOfTheClearColour) {
+    AddQuad("Red", Color::red);
+    const Bitmap image = Shot();
+    ASSERT_EQ(image.width, kSize);
+    ASSERT_EQ(image.height, kSize);
+    EXPECT_TRUE(Near(image.At(32, 32), kRed));
+    EXPECT_TRUE(Near(image.At(20, 44), kRed));
+    for (auto [x, y] : {std::pair{2, 2}, {61, 2}, {2, 61}, {61, 61}, {32, 12}, {12, 32}}) {
+        EXPECT_TRUE(Near(image.At(x, y), kBlue)) << x << ", " << y;
+    }
+}
+
+// +X shows on the right and +Y at the top (row 0 of the picture), as a person looking
+// along +Z sees it: no axis is mirrored anywhere between the world and the picture.
+TEST_F(HeadlessRender, WorldAxesLandWhereTheEyeExpects) {
+    AddQuad("Right", Color::green, {0.8f, 0, 0}, ShaderKind::Unlit, 0.4f);
+    AddQuad("Up", Color::yellow, {0, 0.8f, 0}, ShaderKind::Unlit, 0.4f);
+    const Bitmap image = Shot();
+    EXPECT_TRUE(Near(image.At(54, 32), kGreen));
+    EXPECT_TRUE(Near(image.At(10, 32), kBlue));
+    EXPECT_TRUE(Near(image.At(32, 10), kYellow));
+    EXPECT_TRUE(Near(image.At(32, 54), kBlue));
+}
+
+TEST_F(HeadlessRender, NearerOpaqueSurfacesHideFartherOnes) {
+    AddQuad("Far", Color::green, {0, 0, 0.5f});
+    AddQuad("Near", Color::red, {0, 0, -0.5f}, ShaderKind::Unlit, 0.5f);
+    const Bitmap image = Shot();
+    EXPECT_TRUE(Near(image.At(32, 32), kRed));
+    EXPECT_TRUE(Near(image.At(22, 32), kGreen));
+}
+
+TEST_F(HeadlessRender, BackFacesAreCulledUnlessDoubleSided) {
+    camera->transform().SetPosition({0, 0, 2});
+    camera->transform().SetEulerAngles({0, 180, 0});
+    auto& quad = AddQuad("Quad", Color::red);
+    EXPECT_TRUE(Near(Shot().At(32, 32), kBlue));
+    quad.sharedMaterial()->doubleSided = true;
+    EXPECT_TRUE(Near(Shot().At(32, 32), kRed));
+}
+
+TEST_F(HeadlessRender, TransparentSurfacesBlendOverWhatIsBehind) {
+    AddQuad("Glass", Color(1, 1, 1, 0.5f), {0, 0, -0.5f}, ShaderKind::UnlitTransparent);
+    AddQuad("Wall", Color::red, {0, 0, 0.5f}, ShaderKind::Unlit, 0.5f);
+    const Bitmap image = Shot();
+    EXPECT_TRUE(Near(image.At(32, 32), {255, 128, 128, 255}));   // half white over red
+    EXPECT_TRUE(Near(image.At(20, 32), {128, 128, 255, 255}));   // half white over the blue clear
+}
+
+TEST_F(HeadlessRender, CameraCullingMaskSkipsOtherLayers) {
+    AddQuad("Hidden", Color::red).gameObject().layer = 3;
+    camera->cullingMask = ~(1u << 3);
+    EXPECT_TRUE(Near(Shot().At(32, 32), kBlue));
+    camera->cullingMask = 1u << 3;
+    EXPECT_TRUE(Near(Shot().At(32, 32), kRed));
+}
+
+// Texel (0, 0) is the bottom-left one and shows at the quad's bottom left; a changed
+// texel reaches the GPU on the next draw.
+TEST_F(HeadlessRender, TexturesMapUprightAndUploadChanges) {
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->filterMode = FilterMode::Point;
+    texture->SetPixels32({kRed, kGreen, kYellow, kMagenta});
+    auto material = std::make_shared<Material>(ShaderKind::Unlit);
+    material->mainTexture = texture;
+    Add("Picture", std::make_shared<Mesh>(MeshKit::Quad()), material);
+
+    Bitmap image = Shot();
+    EXPECT_TRUE(Near(image.At(25, 39), kRed));
+    EXPECT_TRUE(Near(image.At(39, 39), kGreen));
+    EXPECT_TRUE(Near(image.At(25, 25), kYellow));
+    EXPECT_TRUE(Near(image.At(39, 25), kMagenta));
+
+    texture->UpdateRect(1, 1, 1, 1, &kCyan);
+    image = Shot();
+    EXPECT_TRUE(Near(image.At(39, 25), kCyan));
+    EXPECT_TRUE(Near(image.At(25, 39), kRed));
+}
+
+TEST_F(HeadlessRender, LitFacesTowardsTheLightAreBrighter) {
+    Add("Ball", std::make_shared<Mesh>(MeshKit::Sphere(0.6f)), std::make_shared<Material>(ShaderKind::Lit, Color::white));
+    auto& sun = world.CreateGameObject("Sun").AddComponent<Light>();
+    const std::uint8_t front = Shot().At(32, 32).r;  // the light travels +Z, onto the side we see
+    sun.transform().SetEulerAngles({0, 180, 0});
+    const std::uint8_t back = Shot().At(32, 32).r;
+    EXPECT_GT(front, 200);
+    EXPECT_LT(back, front - 60);
+    EXPECT_GT(back, 0);  // ambient still lights the dark side
+}
+
+// A particle's corners all sit at its centre; uv2 pushes them out in view space, so it
+// faces the camera from any side.
+TEST_F(HeadlessRender, ParticlesFaceTheCameraFromAnySide) {
+    auto particle = std::make_shared<Mesh>();
+    particle->SetVertices(std::vector<Vector3>(4, Vector3::zero));
+    particle->SetUv2({{-0.3f, -0.3f}, {-0.3f, 0.3f}, {0.3f, 0.3f}, {0.3f, -0.3f}});
+    particle->SetTriangles({0, 1, 2, 0, 2, 3});
+    Add("Spark", particle, std::make_shared<Material>(ShaderKind::Particles, Color::red));
+    EXPECT_TRUE(Near(Shot().At(32, 32), kRed));
+    camera->transform().SetPosition({-2, 0, 0});
+    camera->transform().SetEulerAngles({0, 90, 0});  // now looking along +X
+    const Bitmap side = Shot();
+    EXPECT_TRUE(Near(side.At(32, 32), kRed));
+    EXPECT_TRUE(Near(side.At(38, 26), kRed));  // the same square, not an edge-on sliver
+    EXPECT_TRUE(Near(side.At(50, 32), kBlue));
+}
+
+// The UI's way in: pixel-space quads through an orthographic view, tinted by vertex
+// colour, drawn over whatever is there whatever its depth.
+TEST_F(HeadlessRender, UiQuadsDrawInPixelsWithVertexColours) {
+    AddQuad("Scene", Color::red);
+    camera->Render();
+    Mesh panel;
+    panel.SetVertices({{8, 8, 0}, {8, 24, 0}, {24, 24, 0}, {24, 8, 0}});
+    panel.SetColors(std::vector<Color>(4, Color::green));
+    panel.SetTriangles({0, 1, 2, 0, 2, 3});
+    const Material ui(ShaderKind::UI);
+    device->SetTarget(target.get());
+    ViewState view;
+    view.projection = Matrix4x4::Ortho(0, kSize, 0, kSize, -1, 1);
+    device->SetView(view);
+    device->Draw({&panel, 0, &ui, Matrix4x4::Translate({20, 20, 0})});
+    const Bitmap image = target->ReadPixels();
+    // The panel covers pixels 28..44 from the bottom left, inside the red quad's 18..46.
+    EXPECT_TRUE(Near(image.At(36, 64 - 36), kGreen));
+    EXPECT_TRUE(Near(image.At(22, 64 - 22), kRed));
+    EXPECT_TRUE(Near(image.At(36, 64 - 24), kRed));
+}
+
+// The capture path: make a render texture active, copy it into a texture.
+TEST_F(HeadlessRender, TextureReadPixelsCopiesTheActiveRenderTexture) {
+    AddQuad("Right", Color::green, {0.8f, 0, 0}, ShaderKind::Unlit, 0.4f);
+    AddQuad("Up", Color::yellow, {0, 0.8f, 0}, ShaderKind::Unlit, 0.4f);
+    camera->Render();
+    RenderTexture::SetActive(target);
+    Texture copy(kSize, kSize);
+    copy.ReadPixels(Rect(0, 0, kSize, kSize), 0, 0);
+    RenderTexture::SetActive(nullptr);
+    // Texture rows count from the bottom: the yellow quad above the centre is at y = 54.
+    EXPECT_TRUE(Near(copy.GetPixel32(32, 54), kYellow));
+    EXPECT_TRUE(Near(copy.GetPixel32(54, 32), kGreen));
+    EXPECT_TRUE(Near(copy.GetPixel32(32, 10), kBlue));
+}
+
+TEST_F(HeadlessRender, TheScreenIsTheBackBufferOfTheGivenSize) {
+    camera->targetTexture = nullptr;
+    AddQuad("Red", Color::red);
+    RenderCameras(world);
+    const Bitmap screen = device->ReadPixels(nullptr);
+    ASSERT_EQ(screen.width, kSize);
+    ASSERT_EQ(screen.height, kSize);
+    EXPECT_TRUE(Near(screen.At(32, 32), kRed));
+    EXPECT_TRUE(Near(screen.At(2, 2), kBlue));
+}
+
+// Meshes and textures outlive devices (the app may reopen one); a new device uploads
+// them again instead of using the old device's freed names.
+TEST_F(HeadlessRender, ResourcesDrawAgainOnANewDevice) {
+    auto texture = std::make_shared<Texture>(1, 1);
+    texture->SetPixel(0, 0, Color::green);
+    AddQuad("Quad", Color::white).sharedMaterial()->mainTexture = texture;
+    EXPECT_TRUE(Near(Shot().At(32, 32), kGreen));
+    device.reset();
+    device = CreateHeadlessDevice(kSize, kSize);
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(Near(Shot().At(32, 32), kGreen));
+}
+
+}  // namespace
