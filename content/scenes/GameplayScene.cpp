@@ -1,8 +1,55 @@
-// One level play.
+// One level play: the notebook on a desk, seen from above the player's shoulders.
+#include "content/prefabs/Props.h"
 #include "content/scenes/Scenes.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/RenderSettings.h"
 
 namespace bindery::content {
 
-void BuildGameplay(engine::Scene& scene) { scene.CreateGameObject("Gameplay"); }
+using namespace engine;
+
+namespace {
+
+void Desk(Scene& scene) {
+    GameObject& desk = Prop(scene, "Desk", MeshKit::RoundedBox({6.0f, 0.3f, 5.0f}, 0.08f, 4), Paint(Hex("#E9D3B8")));
+    desk.transform().SetPosition({0, -0.15f, 0.4f});
+    GameObject& mat = Prop(scene, "Cutting Mat", MeshKit::RoundedBox({2.6f, 0.02f, 3.0f}, 0.01f, 2),
+                           Paint(Hex("#B9DCCB")));
+    mat.transform().SetPosition({0, 0.01f, 0.1f});
+
+    GameObject& mug = Prop(scene, "Mug", MeshKit::Cylinder(0.28f, 0.6f, 28), Paint(Hex("#F7C6D0")));
+    mug.transform().SetPosition({-2.0f, 0.3f, 1.6f});
+    auto pencilColors = {"#FFD98E", "#A9C8F0", "#F4A7B9"};
+    int i = 0;
+    for (const char* c : pencilColors) {
+        GameObject& pencil = Prop(scene, "Pencil", MeshKit::Cylinder(0.035f, 0.9f, 8), Paint(Hex(c)));
+        pencil.transform().SetPosition({-2.05f + 0.08f * i, 0.75f, 1.6f + 0.05f * (i - 1)});
+        pencil.transform().SetEulerAngles({8.0f * (i - 1), 0, 10.0f - 10.0f * i});
+        ++i;
+    }
+    GameObject& plant = Prop(scene, "Plant Pot", MeshKit::Cylinder(0.3f, 0.45f, 24), Paint(Hex("#F1B89A")));
+    plant.transform().SetPosition({2.1f, 0.22f, 1.8f});
+    GameObject& leaves = Prop(scene, "Leaves", MeshKit::Sphere(0.42f), Paint(Hex("#9FD3A8")));
+    leaves.transform().SetPosition({2.1f, 0.75f, 1.8f});
+}
+
+void Notebook(Scene& scene) {
+    GameObject& book = scene.CreateGameObject("Notebook");
+    Prop(scene, "Pages", MeshKit::RoundedBox({1.36f, 0.1f, 1.96f}, 0.02f, 2), Paint(Hex("#FFFDF7")),
+         Ref<Transform>(book.transform()));
+    GameObject& cover = Prop(scene, "Cover", MeshKit::RoundedBox({1.4f, 0.04f, 2.0f}, 0.015f, 3),
+                             Paint(Color::white), Ref<Transform>(book.transform()));
+    cover.transform().SetLocalPosition({0, 0.07f, 0});
+}
+
+}  // namespace
+
+void BuildGameplay(Scene& scene) {
+    RenderSettings::ambientLight = Color(0.55f, 0.53f, 0.6f, 1.0f);
+    MainCamera(scene, {0, 3.6f, -2.3f}, {0, 0, 0.15f}, 45.0f, Hex("#F3E8F4"));
+    SunLight(scene, {55, -25, 0});
+    Desk(scene);
+    Notebook(scene);
+}
 
 }  // namespace bindery::content

@@ -1,8 +1,48 @@
-// The hub.
+// The hub: a cosy room whose shelves hold the finished notebooks.
+#include "content/prefabs/Props.h"
 #include "content/scenes/Scenes.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/RenderSettings.h"
 
 namespace bindery::content {
 
-void BuildRoom(engine::Scene& scene) { scene.CreateGameObject("Room"); }
+using namespace engine;
+
+namespace {
+
+void Room(Scene& scene) {
+    GameObject& floor = Prop(scene, "Floor", MeshKit::Box({12, 0.2f, 8}), Paint(Hex("#EBD9C6")));
+    floor.transform().SetPosition({0, -0.1f, 0});
+    GameObject& wall = Prop(scene, "Back Wall", MeshKit::Box({12, 7, 0.2f}), Paint(Hex("#D8E6F3")));
+    wall.transform().SetPosition({0, 3.5f, 4});
+    GameObject& rug = Prop(scene, "Rug", MeshKit::Cylinder(1.8f, 0.03f, 40), Paint(Hex("#F6C9D6")));
+    rug.transform().SetPosition({0, 0.02f, 0.5f});
+}
+
+void Shelves(Scene& scene) {
+    const char* bookColors[] = {"#F7B7C4", "#B5D8F2", "#C9E8B9", "#FFE2A6", "#D9C8F0", "#FFCDB2", "#AEE3DA"};
+    for (int row = 0; row < 2; ++row) {
+        float y = 1.6f + row * 1.6f;
+        GameObject& board = Prop(scene, "Shelf", MeshKit::RoundedBox({5.2f, 0.12f, 0.8f}, 0.03f, 2),
+                                 Paint(Hex("#D6B08C")));
+        board.transform().SetPosition({0, y, 3.5f});
+        for (int i = 0; i < 7; ++i) {
+            float h = 0.85f + 0.08f * ((i * 5 + row * 3) % 3);
+            GameObject& book = Prop(scene, "Book", MeshKit::RoundedBox({0.32f, h, 0.62f}, 0.03f, 2),
+                                    Paint(Hex(bookColors[(i + row * 3) % 7])));
+            book.transform().SetPosition({-2.1f + i * 0.7f, y + 0.06f + h / 2, 3.45f});
+        }
+    }
+}
+
+}  // namespace
+
+void BuildRoom(Scene& scene) {
+    RenderSettings::ambientLight = Color(0.55f, 0.55f, 0.62f, 1.0f);
+    MainCamera(scene, {0, 3.0f, -5.5f}, {0, 2.0f, 2.5f}, 50.0f, Hex("#EFE6F6"));
+    SunLight(scene, {40, -30, 0});
+    Room(scene);
+    Shelves(scene);
+}
 
 }  // namespace bindery::content

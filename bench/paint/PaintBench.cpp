@@ -1,0 +1,111 @@
+// The painter on the notebook cover (1.4 x 0.1 x 2, 1024² texels): a spray stamp, a
+// sticker stamp and the colour count, each beside a memcpy of the 4 MB image so the
+// figures read against the machine's memory speed.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/paint/ColorCounter.h"
+#include "engine/paint/PaintDecal.h"
+#include "engine/paint/PaintSphere.h"
+#include "engine/render/MeshKit.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSize = 1024;
+
+std::shared_ptr<const Mesh> CoverMesh() {
+    static auto mesh =
+        std::make_shared<Mesh>(MeshKit::RoundedBox({1.4f, 0.1f, 2.0f}, 0.03f, 4, MeshKit::BoxUv::Unwrap));
+    return mesh;
+}
+
+// One world and one painted cover for the whole run, its surface map built up front.
+PaintableTexture& Cover() {
+    static World world;
+    static PaintableTexture* cover = [] {
+        auto& paintable = world.CreateGameObject("Cover").AddComponent<PaintableTexture>();
+        paintable.width = paintable.height = kSize;
+        paintable.mesh = CoverMesh();
+        paintable.Surface();
+        paintable.Pixels();
+        return &paintable;
+    }();
+    return *cover;
+}
+
+// Stamp positions spread over the top of the cover, as a spray stroke would visit.
+std::vector<Vector3> Stroke() {
+    std::vector<Vector3> points;
+    for (int i = 0; i < 64; ++i) points.push_back({-0.6f + 1.2f * float(i % 8) / 7.0f, 0.05f, -0.9f + 1.8f * float(i / 8) / 7.0f});
+    return points;
+}
+
+void BM_MemcpyImage(benchmark::State& state) {
+    std::vector<Color32> from(size_t(kSize) * kSize, Color32{255, 255, 255, 255}), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(Color32));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(from.size() * sizeof(Color32)));
+}
+BENCHMARK(BM_MemcpyImage);
+
+void BM_SurfaceMapBuild(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SurfaceMap::Build(*CoverMesh(), kSize, kSize));
+}
+BENCHMARK(BM_SurfaceMapBuild)->Unit(benchmark::kMillisecond);
+
+void BM_SphereStamp(benchmark::State& state) {
+    PaintableTexture& cover = Cover();
+    PaintSphere sphere;
+    sphere.radius = 0.08f;
+    sphere.color = Color(0.9f, 0.4f, 0.5f, 1.0f);
+    const auto stroke = Stroke();
+    size_t i = 0;
+    for (auto _ : state) {
+        sphere.Paint(cover, stroke[i++ % stroke.size()], Quaternion::identity, false);
+        benchmark::ClobberMemory();
+    }
+    cover.TakeDirtyRect();
+}
+BENCHMARK(BM_SphereStamp)->Unit(benchmark::kMicrosecond);
+
+void BM_DecalStamp(benchmark::State& state) {
+    PaintableTexture& cover = Cover();
+    auto sticker = std::make_shared<Bitmap>(256, 256);
+    for (size_t p = 0; p < sticker->pixels.size(); p += 4) {
+        sticker->pixels[p] = std::uint8_t(p / 4 % 256);
+        sticker->pixels[p + 1] = 120;
+        sticker->pixels[p + 2] = std::uint8_t(p / 1024 % 256);
+        sticker->pixels[p + 3] = (p / 4 % 7) ? 255 : 0;
+    }
+    PaintDecal decal;
+    decal.texture = sticker;
+    decal.radius = 0.25f;  // a sticker half a cover wide
+    const Quaternion down = Quaternion::LookRotation(Vector3::down);
+    const auto stroke = Stroke();
+    size_t i = 0;
+    for (auto _ : state) {
+        decal.Paint(cover, stroke[i++ % stroke.size()], down, false);
+        benchmark::ClobberMemory();
+    }
+    cover.TakeDirtyRect();
+}
+BENCHMARK(BM_DecalStamp)->Unit(benchmark::kMicrosecond);
+
+void BM_ColorCount(benchmark::State& state) {
+    PaintableTexture& cover = Cover();
+    const ColorCounter counter(Color(0.9f, 0.4f, 0.5f, 1.0f), 2);
+    for (auto _ : state) benchmark::DoNotOptimize(counter.Count(cover.BasePixels()));
+    state.SetBytesProcessed(state.iterations() * int64_t(cover.BasePixels().size() * sizeof(Color32)));
+}
+BENCHMARK(BM_ColorCount);
+
+}  // namespace
+}  // namespace engine
