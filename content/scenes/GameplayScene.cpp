@@ -46,7 +46,7 @@ void Notebook(Scene& scene) {
 
 void BuildGameplay(Scene& scene) {
     RenderSettings::ambientLight = Color(0.55f, 0.53f, 0.6f, 1.0f);
-    MainCamera(scene, {0, 3.6f, -2.3f}, {0, 0, 0.15f}, 45.0f, Hex("#F3E8F4"));
+    MainCamera(scene, {0, 4.6f, -2.9f}, {0, 0, 0.2f}, 42.0f, Hex("#F3E8F4"));
     SunLight(scene, {55, -25, 0});
     Desk(scene);
     Notebook(scene);

@@ -8,11 +8,18 @@
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/HeadlessHost.h"
+#include "engine/app/WindowHost.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/Device.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/storage/Png.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
@@ -44,6 +51,13 @@ bool WriteReport(const std::string& path, const nlohmann::json& report) {
     return WriteFileAtomic(path, report.dump(2) + "\n");
 }
 
+bool SaveScreenshot(Device& device, const std::filesystem::path& path) {
+    Bitmap frame = device.ReadPixels(nullptr);
+    if (SavePng(path, frame)) return true;
+    LogError("Could not write the screenshot to " + path.string());
+    return false;
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv, const GameHooks& hooks) {
@@ -70,7 +84,6 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     if (!dataDir) return 1;  // ResolveDataDir logged why
     Application::persistentDataPath = dataDir->string();
     Application::version = hooks.version;
-    Application::isHeadless = true;
     logging::OpenFile(*dataDir / "bindery.log");
 
     std::vector<std::string> runLog;
@@ -95,6 +108,31 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
                                    : static_cast<std::uint32_t>(
                                          std::chrono::steady_clock::now().time_since_epoch().count()));
 
+    // The window when there is a display; otherwise headless, drawing off-screen
+    // when the machine has GL at all.
+    std::unique_ptr<Window> window;
+    std::optional<std::filesystem::path> screenshot;
+    if (options.screenshot) screenshot = *options.screenshot;
+    bool noDisplay = false;
+    const bool haveDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!options.headless) {
+        if (haveDisplay) window = Window::Create();
+        if (!window) {
+            noDisplay = true;
+            if (!screenshot) screenshot = *dataDir / "screenshot.png";
+            std::printf("bindery: no display here, so running headless; the last frame goes to %s\n",
+                        screenshot->string().c_str());
+        }
+    }
+    Application::isHeadless = !window;
+    if (!window && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<Device> device = window ? CreateWindowDevice(*window) : nullptr;
+    if (!device) device = CreateHeadlessDevice(Screen::width, Screen::height);
+    if (!device) device = CreateNullDevice(Screen::width, Screen::height);
+    Screen::width = device->ScreenWidth();
+    Screen::height = device->ScreenHeight();
+    AudioDevice audio;
+
     FrameStats stats;
     int exitCode = 0;
     {
@@ -104,19 +142,36 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
             if (script) script->Advance(Time::unscaledDeltaTime);
             Input::BeginFrame(Time::unscaledDeltaTime);
         });
-        world.AddHook(FramePhase::PostUpdate, [] { Tweens::Update(Time::deltaTime); });
+        world.AddHook(FramePhase::PreUpdate, [] { Physics::Step(Time::deltaTime); });
+        world.AddHook(FramePhase::PostUpdate, [&] {
+            Tweens::Update(Time::deltaTime);
+            audio.Update(Time::unscaledDeltaTime);
+        });
+        world.AddHook(FramePhase::Render, [&] { RenderCameras(world); });
         if (hooks.registerScenes) hooks.registerScenes(world);
         if (hooks.onStart) hooks.onStart(world, options);
         world.LoadScene(hooks.startScene);
 
-        HeadlessHost host;
         RunLimits limits{options.frames, options.seconds};
-        if (!options.frames && !options.seconds && !options.headless) limits.seconds = 2.0;
-        host.Run(world, limits, stats);
+        if (window) {
+            WindowHost host(*window);
+            int frame = 0;
+            host.Run(world, limits, stats, [&] {
+                ++frame;
+                bool last = (limits.frames && frame >= *limits.frames) ||
+                            (limits.seconds && Time::time + HeadlessHost::kStep >= *limits.seconds);
+                if (screenshot && last) SaveScreenshot(*device, *screenshot);
+            });
+        } else {
+            if (!limits.frames && !limits.seconds && noDisplay) limits.seconds = 5.0;
+            HeadlessHost host;
+            host.Run(world, limits, stats);
+            if (screenshot && !SaveScreenshot(*device, *screenshot)) exitCode = 1;
+        }
 
         Application::NotifyQuitting();
         Tweens::KillAll();
-        std::printf("bindery: ran %d frames headless; scenes:", stats.Count());
+        std::printf("bindery: ran %d frames%s; scenes:", stats.Count(), window ? "" : " headless");
         for (const auto& s : world.SceneHistory()) std::printf(" \"%s\"", s.c_str());
         std::printf("; data in %s\n", dataDir->string().c_str());
 

@@ -10,7 +10,9 @@ extern char** environ;
 
 namespace e2e {
 
-Run RunBindery(const std::vector<std::string>& args) {
+Run RunBindery(const std::vector<std::string>& args) { return RunProgram(BINDERY_EXE, args); }
+
+Run RunProgram(const std::string& program, const std::vector<std::string>& args) {
     Run run;
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return run;
@@ -20,14 +22,14 @@ Run RunBindery(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
 
-    std::vector<std::string> all{BINDERY_EXE};
+    std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
 
     pid_t pid;
-    int spawned = posix_spawn(&pid, BINDERY_EXE, &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned == 0) {

@@ -15,6 +15,8 @@ struct Run {
 };
 
 Run RunBindery(const std::vector<std::string>& args);
+// Any program, found on PATH when the name has no slash.
+Run RunProgram(const std::string& program, const std::vector<std::string>& args);
 
 // A fresh empty folder under the test temp dir.
 std::filesystem::path FreshDir(const std::string& name);
