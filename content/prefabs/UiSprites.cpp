@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "engine/core/Bitmap.h"
-#include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
 
@@ -36,8 +35,7 @@ std::shared_ptr<engine::Texture> Draw(int width, int height, const Color& fill, 
             px[2] = c.b;
             px[3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
         }
-    auto texture = std::make_shared<engine::Texture>(bitmap);
-    return texture;
+    return std::make_shared<engine::Texture>(bitmap);
 }
 
 float Smooth(float sd) { return 0.5f - sd; }

@@ -18,19 +18,19 @@ void Desk(Scene& scene) {
     mat.transform().SetPosition({0, 0.01f, 0.1f});
 
     GameObject& mug = Prop(scene, "Mug", MeshKit::Cylinder(0.28f, 0.6f, 28), Paint(Hex("#F7C6D0")));
-    mug.transform().SetPosition({-2.0f, 0.3f, 1.6f});
+    mug.transform().SetPosition({-0.95f, 0.3f, 2.25f});
     auto pencilColors = {"#FFD98E", "#A9C8F0", "#F4A7B9"};
     int i = 0;
     for (const char* c : pencilColors) {
         GameObject& pencil = Prop(scene, "Pencil", MeshKit::Cylinder(0.035f, 0.9f, 8), Paint(Hex(c)));
-        pencil.transform().SetPosition({-2.05f + 0.08f * i, 0.75f, 1.6f + 0.05f * (i - 1)});
+        pencil.transform().SetPosition({-1.0f + 0.08f * i, 0.75f, 2.25f + 0.05f * (i - 1)});
         pencil.transform().SetEulerAngles({8.0f * (i - 1), 0, 10.0f - 10.0f * i});
         ++i;
     }
     GameObject& plant = Prop(scene, "Plant Pot", MeshKit::Cylinder(0.3f, 0.45f, 24), Paint(Hex("#F1B89A")));
-    plant.transform().SetPosition({2.1f, 0.22f, 1.8f});
+    plant.transform().SetPosition({1.0f, 0.22f, 2.4f});
     GameObject& leaves = Prop(scene, "Leaves", MeshKit::Sphere(0.42f), Paint(Hex("#9FD3A8")));
-    leaves.transform().SetPosition({2.1f, 0.75f, 1.8f});
+    leaves.transform().SetPosition({1.0f, 0.75f, 2.4f});
 }
 
 void Notebook(Scene& scene) {
