@@ -1,5 +1,9 @@
 // The hub: a cosy room whose shelves hold the finished notebooks.
 #include "content/prefabs/Props.h"
+#include "content/prefabs/UiKit.h"
+#include "game/levels/Assets.h"
+#include "game/levels/LevelDisplay.h"
+#include "game/levels/LevelManager.h"
 #include "content/scenes/Scenes.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/RenderSettings.h"
@@ -35,6 +39,35 @@ void Shelves(Scene& scene) {
     }
 }
 
+// Until the shelf-side level list arrives, the levels are a column of buttons.
+void LevelButtons(RectTransform& canvas) {
+    auto table = Assets::LoadLevelTable();
+    if (!table) return;
+    const Color colors[] = {Hex("#FBD3DF"), Hex("#CFE6F7"), Hex("#D8F0CF"), Hex("#FFEBC2")};
+    int row = 0;
+    for (const auto& level : table->levels) {
+        std::string label = "Level " + std::to_string(row + 1) + (level->IsDone() ? "  ✓" : "");
+        float y = -360.0f - row * 150.0f;
+        MakeButton("Level " + std::to_string(row + 1), canvas, {0.5f, 1.0f}, {0, y}, {560, 120}, label,
+                   colors[row % 4], [level] {
+                       LevelManager* manager = LevelManager::Instance();
+                       if (!manager) return;
+                       manager->currentLevel = level;
+                       manager->Load();
+                   });
+        ++row;
+    }
+}
+
+void Header(RectTransform& canvas) {
+    Image& banner = Panel("Banner", canvas, {0.5f, 1.0f}, {0, -80}, {760, 170}, Hex("#FFF6FA"));
+    Text& day = Label(*banner.rectTransform(), "", 72.0f, kInk);
+    auto& display = banner.gameObject().AddComponent<LevelDisplay>();
+    display.onText.AddListener([label = Ref<Text>(day)](const std::string& text) {
+        if (label) label->text = text;
+    });
+}
+
 }  // namespace
 
 void BuildRoom(Scene& scene) {
@@ -43,6 +76,9 @@ void BuildRoom(Scene& scene) {
     SunLight(scene, {40, -30, 0});
     Room(scene);
     Shelves(scene);
+    RectTransform& canvas = MakeCanvas(scene);
+    Header(canvas);
+    LevelButtons(canvas);
 }
 
 }  // namespace bindery::content

@@ -22,6 +22,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tweens.h"
 
@@ -142,12 +144,14 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
             if (script) script->Advance(Time::unscaledDeltaTime);
             Input::BeginFrame(Time::unscaledDeltaTime);
         });
+        EventSystem::Install(world);  // after the input hook: it dispatches this frame's pointer
         world.AddHook(FramePhase::PreUpdate, [] { Physics::Step(Time::deltaTime); });
         world.AddHook(FramePhase::PostUpdate, [&] {
             Tweens::Update(Time::deltaTime);
             audio.Update(Time::unscaledDeltaTime);
         });
         world.AddHook(FramePhase::Render, [&] { RenderCameras(world); });
+        UIRenderer::Install(world);  // after the cameras: the UI lies on top
         if (hooks.registerScenes) hooks.registerScenes(world);
         if (hooks.onStart) hooks.onStart(world, options);
         world.LoadScene(hooks.startScene);

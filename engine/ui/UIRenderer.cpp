@@ -1,0 +1,71 @@
+#include "engine/ui/UIRenderer.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Device.h"
+
+namespace engine {
+
+Material& UIRenderer::MaterialFor(const std::shared_ptr<Texture>& texture) {
+    const Texture* key = texture.get();
+    auto it = materials.find(key);
+    if (it != materials.end()) return *it->second;
+    auto old = previousMaterials.find(key);
+    std::unique_ptr<Material> material;
+    if (old != previousMaterials.end()) {
+        material = std::move(old->second);
+        previousMaterials.erase(old);
+    } else {
+        material = std::make_unique<Material>(ShaderKind::UI);
+        material->name = "UI";
+        material->mainTexture = texture;
+    }
+    return *materials.emplace(key, std::move(material)).first->second;
+}
+
+void UIRenderer::Render(Device& device) {
+    BuildUIDrawList(drawList);
+    // Materials of textures no longer drawn go, so their textures can be freed.
+    previousMaterials = std::move(materials);
+    materials.clear();
+    if (drawList.batches.empty()) return;
+
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    positions.reserve(drawList.vertices.size());
+    uvs.reserve(drawList.vertices.size());
+    colors.reserve(drawList.vertices.size());
+    for (const UIVertex& v : drawList.vertices) {
+        positions.emplace_back(v.position);
+        uvs.push_back(v.uv);
+        colors.push_back(v.color);
+    }
+    mesh.Clear();
+    mesh.SetVertices(std::move(positions));
+    mesh.SetUv(std::move(uvs));
+    mesh.SetColors(std::move(colors));
+    int batchCount = static_cast<int>(drawList.batches.size());
+    mesh.SetSubMeshCount(batchCount);
+    for (int i = 0; i < batchCount; ++i) {
+        const UIDrawList::Batch& b = drawList.batches[static_cast<size_t>(i)];
+        auto first = drawList.indices.begin() + b.firstIndex;
+        mesh.SetTriangles({first, first + b.indexCount}, i);
+    }
+
+    ViewState view;
+    view.projection = Matrix4x4::Ortho(0.0f, static_cast<float>(Screen::width), 0.0f, static_cast<float>(Screen::height),
+                                       -1.0f, 1.0f);
+    device.SetTarget(nullptr);
+    device.SetScissor(std::nullopt);
+    device.SetView(view);
+    for (int i = 0; i < batchCount; ++i)
+        device.Draw({&mesh, i, &MaterialFor(drawList.batches[static_cast<size_t>(i)].texture), Matrix4x4::identity});
+}
+
+ListenerId UIRenderer::Install(World& world) {
+    auto renderer = std::make_shared<UIRenderer>();
+    return world.AddHook(FramePhase::Render, [renderer] { renderer->Render(Device::Current()); });
+}
+
+}  // namespace engine
