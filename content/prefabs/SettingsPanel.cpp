@@ -5,6 +5,7 @@
 
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
+#include "content/prefabs/UiKit.h"
 #include "content/prefabs/UiSprites.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -24,14 +25,14 @@ using namespace engine;
 namespace {
 
 constexpr float kCardWidth = 820.0f;
-constexpr float kCardHeight = 800.0f;
+constexpr float kCardHeight = 760.0f;
 constexpr float kBackdropAlpha = 0.45f;
 constexpr float kKnobTravel = 54.0f;
 
 struct Palette {
     Color cream = Hex("#FFF7F0");
     Color rowFill = Hex("#F4ECFA");
-    Color ink = Hex("#6E5A80");
+    Color ink = kInk;
     Color softInk = Hex("#A394B0");
     Color gearFill = Hex("#C9B6F2");
     Color closeFill = Hex("#F7B7C4");
@@ -61,7 +62,7 @@ Image& Picture(RectTransform& rect, std::shared_ptr<Sprite> sprite, const Color&
     return image;
 }
 
-Text& Label(Scene& scene, std::string name, Ref<Transform> parent, Vector2 at, Vector2 size, std::string text,
+Text& Caption(Scene& scene, std::string name, Ref<Transform> parent, Vector2 at, Vector2 size, std::string text,
             float fontSize, const Color& color, HorizontalAlignment align) {
     RectTransform& rect = Centred(scene, std::move(name), parent, at, size);
     Text& label = rect.gameObject().AddComponent<Text>();
@@ -80,13 +81,13 @@ Toggle& SettingRow(Scene& scene, Ref<Transform> card, const char* title, Setting
                    const Palette& colors) {
     RectTransform& row = Centred(scene, std::string(title) + " Row", card, {0, y}, {kCardWidth - 120, 150});
     Picture(row, UiSprites::RoundedRect(36), colors.rowFill, Image::Type::Sliced).raycastTarget = false;
-    Label(scene, "Label", row, {-170, 0}, {300, 100}, title, 56, colors.ink, HorizontalAlignment::Left);
+    Caption(scene, "Label", row, {-170, 0}, {300, 100}, title, 56, colors.ink, HorizontalAlignment::Left);
 
     RectTransform& track = Centred(scene, std::string(title) + " Switch", row, {200, 0}, {200, 100});
     auto onSprite = UiSprites::RoundedRect(46, colors.switchOn);
     auto offSprite = UiSprites::RoundedRect(46, colors.switchOff);
     Image& trackImage = Picture(track, offSprite, Color::white, Image::Type::Sliced);
-    Text& state = Label(scene, "State", row, {40, 0}, {100, 80}, "Off", 34, colors.softInk, HorizontalAlignment::Right);
+    Text& state = Caption(scene, "State", row, {40, 0}, {100, 80}, "Off", 34, colors.softInk, HorizontalAlignment::Right);
     RectTransform& knobOn = Centred(scene, "Knob On", track, {kKnobTravel, 0}, {0, 0});
     RectTransform& knobOff = Centred(scene, "Knob Off", track, {-kKnobTravel, 0}, {0, 0});
     RectTransform& knob = Centred(scene, "Knob", track, {-kKnobTravel, 0}, {84, 84});
@@ -133,7 +134,8 @@ RectTransform& RoundButton(Scene& scene, std::string name, Ref<Transform> parent
     return rect;
 }
 
-// Shows the backdrop at once on open; fades it and hides the panel once the card has folded.
+// Opening shows the panel and fades the backdrop in; closing fades it out and hides the
+// panel once the card has folded away.
 void WireBackdrop(Toggle& gear, Ref<GameObject> root, Ref<Image> backdrop) {
     auto fade = [backdrop](float alpha, float seconds) {
         Tweens::Kill(backdrop->InstanceId().Key());
@@ -172,7 +174,8 @@ SettingsPanel BuildSettingsPanel(Scene& scene, Ref<Transform> canvasParent) {
     gearRect.SetAnchoredPosition({40 + 66, -(40 + 66)});
     // The gear is a toggle, on while the panel is open.
     Toggle& gear = gearRect.gameObject().AddComponent<Toggle>();
-    gearRect.gameObject().AddComponent<PlaySound>().audioClip = Sounds().whoosh;
+    PlaySound& whooshSound = gearRect.gameObject().AddComponent<PlaySound>();
+    whooshSound.audioClip = Sounds().whoosh;
 
     RectTransform& root = Ui(scene, "Settings Panel", canvasParent);
     root.SetAnchors(Vector2::zero, Vector2::one);
@@ -189,11 +192,11 @@ SettingsPanel BuildSettingsPanel(Scene& scene, Ref<Transform> canvasParent) {
     RectTransform& card = Centred(scene, "Card", root, {0, 0}, {kCardWidth, 0});
     Picture(card, UiSprites::RoundedRect(56), colors.cream, Image::Type::Sliced);
     card.gameObject().AddComponent<RectMask>();
-    Label(scene, "Title", card, {0, 295}, {600, 110}, "Settings", 76, colors.ink, HorizontalAlignment::Center);
+    Caption(scene, "Title", card, {0, 280}, {600, 110}, "Settings", 76, colors.ink, HorizontalAlignment::Center);
 
-    panel.sound = SettingRow(scene, card, "Sound", SettingSound::Type::Sfx, 125, colors);
-    panel.music = SettingRow(scene, card, "Music", SettingSound::Type::Music, -50, colors);
-    panel.vibrate = SettingRow(scene, card, "Vibration", SettingSound::Type::Vibrate, -225, colors);
+    panel.sound = SettingRow(scene, card, "Sound", SettingSound::Type::Sfx, 110, colors);
+    panel.music = SettingRow(scene, card, "Music", SettingSound::Type::Music, -65, colors);
+    panel.vibrate = SettingRow(scene, card, "Vibration", SettingSound::Type::Vibrate, -240, colors);
 
     RectTransform& closeRect = RoundButton(scene, "Close Button", card, 104, UiSprites::Cross(72), colors.closeFill);
     closeRect.SetAnchoredPosition({kCardWidth / 2 - 80, kCardHeight / 2 - 90});
@@ -206,7 +209,7 @@ SettingsPanel BuildSettingsPanel(Scene& scene, Ref<Transform> canvasParent) {
     unfold.yOff = 0.0f;
 
     Ref<Toggle> gearRef(gear);
-    Ref<PlaySound> whoosh(gear.gameObject().GetComponent<PlaySound>());
+    Ref<PlaySound> whoosh(whooshSound);
     gear.onValueChanged.AddListener([whoosh](bool) {
         if (whoosh) whoosh->Play();
     });

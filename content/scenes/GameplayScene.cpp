@@ -1,5 +1,9 @@
 // One level play: the notebook on a desk, seen from above the player's shoulders.
+#include "content/prefabs/HapticCue.h"
 #include "content/prefabs/Props.h"
+#include "content/prefabs/Sounds.h"
+#include "content/prefabs/UiKit.h"
+#include "game/core/audio/BackgroundMusic.h"
 #include "content/scenes/Scenes.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/RenderSettings.h"
@@ -50,6 +54,9 @@ void BuildGameplay(Scene& scene) {
     SunLight(scene, {55, -25, 0});
     Desk(scene);
     Notebook(scene);
+    RectTransform& canvas = MakeCanvas(scene);
+    BuildHapticCue(scene, Ref<Transform>(canvas));
+    scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 
 }  // namespace bindery::content

@@ -1,5 +1,9 @@
 // The hub: a cosy room whose shelves hold the finished notebooks.
+#include "content/prefabs/HapticCue.h"
 #include "content/prefabs/Props.h"
+#include "content/prefabs/SettingsPanel.h"
+#include "content/prefabs/Sounds.h"
+#include "game/core/audio/BackgroundMusic.h"
 #include "content/prefabs/UiKit.h"
 #include "game/levels/Assets.h"
 #include "game/levels/LevelDisplay.h"
@@ -60,7 +64,7 @@ void LevelButtons(RectTransform& canvas) {
 }
 
 void Header(RectTransform& canvas) {
-    Image& banner = Panel("Banner", canvas, {0.5f, 1.0f}, {0, -80}, {760, 170}, Hex("#FFF6FA"));
+    Image& banner = Panel("Banner", canvas, {0.5f, 1.0f}, {40, -80}, {640, 170}, Hex("#FFF6FA"));
     Text& day = Label(*banner.rectTransform(), "", 72.0f, kInk);
     auto& display = banner.gameObject().AddComponent<LevelDisplay>();
     display.onText.AddListener([label = Ref<Text>(day)](const std::string& text) {
@@ -79,6 +83,9 @@ void BuildRoom(Scene& scene) {
     RectTransform& canvas = MakeCanvas(scene);
     Header(canvas);
     LevelButtons(canvas);
+    BuildSettingsPanel(scene, Ref<Transform>(canvas));
+    BuildHapticCue(scene, Ref<Transform>(canvas));  // last: drawn over everything
+    scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 
 }  // namespace bindery::content
