@@ -1,9 +1,12 @@
 // One level play: the notebook on a desk, seen from above the player's shoulders.
+#include "content/prefabs/Fader.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/UiKit.h"
 #include "game/core/audio/BackgroundMusic.h"
+#include "game/core/camera/CameraControl.h"
+#include "game/core/camera/CameraPreset.h"
 #include "content/scenes/Scenes.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/RenderSettings.h"
@@ -37,25 +40,39 @@ void Desk(Scene& scene) {
     leaves.transform().SetPosition({1.0f, 0.75f, 2.4f});
 }
 
-void Notebook(Scene& scene) {
+GameObject& Notebook(Scene& scene) {
     GameObject& book = scene.CreateGameObject("Notebook");
     Prop(scene, "Pages", MeshKit::RoundedBox({1.36f, 0.1f, 1.96f}, 0.02f, 2), Paint(Hex("#FFFDF7")),
          Ref<Transform>(book.transform()));
     GameObject& cover = Prop(scene, "Cover", MeshKit::RoundedBox({1.4f, 0.04f, 2.0f}, 0.015f, 3),
                              Paint(Color::white), Ref<Transform>(book.transform()));
     cover.transform().SetLocalPosition({0, 0.07f, 0});
+    return book;
+}
+
+// The rig moves between the authored presets; the camera under it looks at the book.
+void CameraRig(Scene& scene, GameObject& notebook) {
+    auto entry = CameraPresets::Load("Camera Presets/Entry");
+    GameObject& rig = scene.CreateGameObject("Camera Rig");
+    Camera& camera = MainCamera(scene, entry ? entry->pos : Vector3(0, 4.6f, -2.9f), notebook.transform().Position(),
+                                entry ? entry->fov : 42.0f, Hex("#F3E8F4"));
+    camera.transform().SetParent(Ref<Transform>(rig.transform()));
+    CameraControl& control = rig.AddComponent<CameraControl>();
+    control.cam = Ref<Camera>(camera);
+    control.target = Ref<Transform>(notebook.transform());
+    control.isFollow = true;
 }
 
 }  // namespace
 
 void BuildGameplay(Scene& scene) {
     RenderSettings::ambientLight = Color(0.55f, 0.53f, 0.6f, 1.0f);
-    MainCamera(scene, {0, 4.6f, -2.9f}, {0, 0, 0.2f}, 42.0f, Hex("#F3E8F4"));
     SunLight(scene, {55, -25, 0});
     Desk(scene);
-    Notebook(scene);
+    CameraRig(scene, Notebook(scene));
     RectTransform& canvas = MakeCanvas(scene);
     BuildHapticCue(scene, Ref<Transform>(canvas));
+    BuildFader(scene, Ref<Transform>(canvas));
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 

@@ -1,9 +1,11 @@
 // The hub: a cosy room whose shelves hold the finished notebooks.
+#include "content/prefabs/Fader.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/SettingsPanel.h"
 #include "content/prefabs/Sounds.h"
 #include "game/core/audio/BackgroundMusic.h"
+#include "game/core/camera/CameraRemote.h"
 #include "content/prefabs/UiKit.h"
 #include "game/levels/Assets.h"
 #include "game/levels/LevelDisplay.h"
@@ -76,7 +78,8 @@ void Header(RectTransform& canvas) {
 
 void BuildRoom(Scene& scene) {
     RenderSettings::ambientLight = Color(0.55f, 0.55f, 0.62f, 1.0f);
-    MainCamera(scene, {0, 3.0f, -5.5f}, {0, 2.0f, 2.5f}, 50.0f, Hex("#EFE6F6"));
+    Camera& camera = MainCamera(scene, {0, 3.0f, -5.5f}, {0, 2.0f, 2.5f}, 50.0f, Hex("#EFE6F6"));
+    camera.gameObject().AddComponent<CameraRemote>();  // one room for now: no swipe range
     SunLight(scene, {40, -30, 0});
     Room(scene);
     Shelves(scene);
@@ -84,7 +87,8 @@ void BuildRoom(Scene& scene) {
     Header(canvas);
     LevelButtons(canvas);
     BuildSettingsPanel(scene, Ref<Transform>(canvas));
-    BuildHapticCue(scene, Ref<Transform>(canvas));  // last: drawn over everything
+    BuildHapticCue(scene, Ref<Transform>(canvas));
+    BuildFader(scene, Ref<Transform>(canvas));  // last: drawn over everything
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/core/camera/CameraPreset.h"
 #include "game/levels/AssetCheck.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
@@ -18,6 +19,7 @@ void RegisterScenes(engine::World& world) {
 
 int ValidateContent() {
     auto problems = ValidateAssets();
+    for (auto& p : CameraPresets::Validate()) problems.push_back(std::move(p));
     for (const auto& p : problems) std::printf("%s\n", p.c_str());
     return static_cast<int>(problems.size());
 }
