@@ -1,0 +1,22 @@
+#pragma once
+// A level's two picture files, read through its run-time caches:
+//   ImageDone  "<id>_image_done.png", the photograph of the finished notebook (level list)
+//   ImageBook  "<id>_book_texture.png", its painted cover (the book in the room gallery)
+// A read returns the cache when it holds a texture; otherwise it loads the file into the
+// cache. No picture stays uncached, so a later read tries the file again; a loaded one
+// stays for the rest of the run, even when the file is rewritten. Setting a cache is
+// plain assignment to level.texture / level.bookTexture.
+#include <memory>
+
+#include "engine/render/Texture.h"
+#include "game/levels/Level.h"
+
+namespace bindery::LevelImages {
+
+std::shared_ptr<engine::Texture> ImageDone(Level& level);
+std::shared_ptr<engine::Texture> ImageBook(Level& level);
+// Writes texture as the level's book picture, replacing the file; the cache is left
+// alone. False, logged, when it could not be written.
+bool SaveBookTexture(const Level& level, const engine::Texture& texture);
+
+}  // namespace bindery::LevelImages

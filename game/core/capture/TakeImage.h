@@ -1,0 +1,59 @@
+#pragma once
+// The scene's capture camera: photographs what it sees into a texture, and keeps such
+// photographs as PNG files named "<data folder>/<name>.png". Names come from level ids
+// and must be plain names; anything else is refused with one log line.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace bindery {
+
+class TakeImage : public engine::Behaviour<TakeImage> {
+public:
+    // Renders into its target texture (the screen without one), whose size is the size
+    // of every capture.
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Renderer> renderer;   // tinted by GetImage, first material
+    engine::Ref<engine::Renderer> renderer2;  // tinted too when present
+    bool instance = false;                    // register as Instance when first active
+
+    // The registered capture component; nullptr when there is none (or it is gone).
+    static TakeImage* Instance() { return registered.Get(); }
+
+    // One frame of the camera, read back from its target in one call, as a new RGBA
+    // texture of the target's size. The active render target is left as it was.
+    // nullptr, logged, without a camera.
+    std::shared_ptr<engine::Texture> RTImage();
+    // The models tinted with color, then RTImage(): the palette's spray can in a colour.
+    std::shared_ptr<engine::Texture> GetImage(const engine::Color& color);
+    // RTImage() written as the picture `name`, replacing any earlier one; false, logged,
+    // when it could not be taken or written.
+    bool Save(std::string_view name);
+
+    // The picture `name` at its stored size; nullptr when there is no such file
+    // (silently) or it does not decode (one line from the decoder).
+    static std::shared_ptr<engine::Texture> LoadImage(std::string_view name);
+    // Any readable texture written as the picture `name`, atomically; false, logged, on failure.
+    static bool SaveTexture(std::string_view name, const engine::Texture& texture);
+    // "<data folder>/<name>.png"; nothing, logged, for a name that is not plain or when
+    // the application has no data folder.
+    static std::optional<std::filesystem::path> PicturePath(std::string_view name);
+
+    void Refs(engine::RefVisitor& visit) override { visit(camera, renderer, renderer2); }
+
+protected:
+    void Awake() override;
+
+private:
+    static inline engine::Ref<TakeImage> registered;
+};
+
+}  // namespace bindery

@@ -1,0 +1,95 @@
+#include "game/core/capture/TextureScale.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+namespace bindery {
+
+std::vector<TextureScale::ThreadData> TextureScale::Bands(int processorCount, int newHeight) {
+    const int n = std::min(processorCount, newHeight);
+    if (n < 2) return {{0, newHeight}};
+    const int s = newHeight / n;
+    std::vector<ThreadData> bands;
+    bands.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n - 1; ++i) bands.push_back({s * i, s * (i + 1)});
+    bands.push_back({s * (n - 1), newHeight});
+    return bands;
+}
+
+void TextureScale::ScaleBand(ThreadData band) {
+    // Locals, because every store of a byte-sized pixel could alias the shared state and
+    // would make the compiler reload it in the inner loop.
+    const engine::Color32* source = texColors.data();
+    engine::Color32* destination = newColors.data();
+    const int sourceWidth = w, width = w2;
+    const float rx = ratioX, ry = ratioY;
+    for (int y = band.start; y < band.end; ++y) {
+        const size_t sourceRow = static_cast<size_t>(static_cast<int>(ry * static_cast<float>(y)));
+        const engine::Color32* row = source + sourceRow * static_cast<size_t>(sourceWidth);
+        engine::Color32* out = destination + static_cast<size_t>(y) * width;
+        for (int x = 0; x < width; ++x) out[x] = row[static_cast<int>(rx * static_cast<float>(x))];
+    }
+    const std::lock_guard<std::mutex> lock(finishMutex);
+    ++finishCount;
+}
+
+void TextureScale::Point(engine::Texture& tex, int newWidth, int newHeight) {
+    Point(tex, newWidth, newHeight, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+void TextureScale::Point(engine::Texture& tex, int newWidth, int newHeight, int processorCount) {
+    if (newWidth < 1 || newHeight < 1 || !tex.IsReadable()) {
+        engine::LogError("TextureScale: cannot scale texture '" + tex.name + "' to " + std::to_string(newWidth) + "x" +
+                         std::to_string(newHeight) + (tex.IsReadable() ? "" : ": it keeps no pixels") +
+                         "; left as it is");
+        return;
+    }
+    // The texture's own pixels are the source: nothing writes to them before the resize.
+    texColors = tex.GetPixels32();
+    newColors.assign(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight), engine::Color32{});
+    ratioX = static_cast<float>(tex.Width()) / static_cast<float>(newWidth);
+    ratioY = static_cast<float>(tex.Height()) / static_cast<float>(newHeight);
+    w = tex.Width();
+    w2 = newWidth;
+
+    const std::vector<ThreadData> bands = Bands(processorCount, newHeight);
+    const int n = static_cast<int>(bands.size());
+    {
+        const std::lock_guard<std::mutex> lock(finishMutex);
+        finishCount = 0;
+    }
+    if (n >= 2) {
+        std::vector<std::jthread> workers;
+        workers.reserve(bands.size() - 1);
+        for (int i = 0; i < n - 1; ++i) {
+            try {
+                workers.emplace_back(ScaleBand, bands[static_cast<size_t>(i)]);
+            } catch (const std::system_error&) {
+                ScaleBand(bands[static_cast<size_t>(i)]);  // no thread to be had: this one does the band
+            }
+        }
+        ScaleBand(bands.back());
+        for (;;) {
+            {
+                const std::lock_guard<std::mutex> lock(finishMutex);
+                if (finishCount >= n) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } else {
+        ScaleBand(bands.front());
+    }
+
+    texColors = {};
+    tex.Reinitialize(newWidth, newHeight);
+    tex.SetPixels32(std::move(newColors));
+    tex.Apply();
+    newColors = {};
+}
+
+}  // namespace bindery

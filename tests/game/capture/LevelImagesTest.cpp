@@ -1,0 +1,75 @@
+// A level's two pictures: which file each reads, and how the run-time caches behave.
+#include <gtest/gtest.h>
+
+#include "Pattern.h"
+#include "TempDataDir.h"
+#include "engine/core/Log.h"
+#include "game/core/capture/LevelImages.h"
+#include "game/core/capture/TakeImage.h"
+
+using namespace engine;
+using namespace bindery;
+
+namespace {
+
+class LevelPictures : public ::testing::Test {
+protected:
+    LevelPictures() { level.id = "Level_7"; }
+
+    TempDataDir data;
+    Level level;
+};
+
+TEST_F(LevelPictures, BookTextureBeforeTheWinIsNothingAndIsFoundOnceWritten) {
+    EXPECT_EQ(LevelImages::ImageBook(level), nullptr);
+    EXPECT_EQ(level.bookTexture, nullptr);
+
+    ASSERT_TRUE(LevelImages::SaveBookTexture(level, PatternTexture(16, 8)));
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.Data() / "Level_7_book_texture.png"));
+    const std::shared_ptr<Texture> book = LevelImages::ImageBook(level);
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->GetPixels32(), PatternTexture(16, 8).GetPixels32());
+    EXPECT_EQ(level.bookTexture, book);
+}
+
+// Once cached, the texture stands for the rest of the run, whatever the file says later.
+TEST_F(LevelPictures, ALoadedBookTextureStaysCachedWhenTheFileIsRewritten) {
+    ASSERT_TRUE(LevelImages::SaveBookTexture(level, PatternTexture(16, 8)));
+    const std::shared_ptr<Texture> first = LevelImages::ImageBook(level);
+    ASSERT_TRUE(LevelImages::SaveBookTexture(level, PatternTexture(4, 4)));
+    EXPECT_EQ(LevelImages::ImageBook(level), first);
+    EXPECT_EQ(first->Width(), 16);
+}
+
+TEST_F(LevelPictures, ImageDoneReadsThePhotographFileIntoItsOwnCache) {
+    ASSERT_TRUE(TakeImage::SaveTexture("Level_7_image_done", PatternTexture(8, 8)));
+    const std::shared_ptr<Texture> done = LevelImages::ImageDone(level);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(level.texture, done);
+    EXPECT_EQ(level.bookTexture, nullptr);  // the photograph is not the book's cover
+    EXPECT_EQ(LevelImages::ImageBook(level), nullptr);
+}
+
+// Setting the cache is what the members' setters do: a set texture is what reads return.
+TEST_F(LevelPictures, ASetCacheIsReturnedWithoutTouchingTheFiles) {
+    ASSERT_TRUE(TakeImage::SaveTexture("Level_7_image_done", PatternTexture(8, 8)));
+    level.texture = std::make_shared<Texture>(2, 2);
+    EXPECT_EQ(LevelImages::ImageDone(level), level.texture);
+    EXPECT_EQ(level.texture->Width(), 2);
+}
+
+TEST(LevelPicturesRefused, ALevelIdThatIsNotPlainReadsAsNoPictureAndWritesNothing) {
+    logging::SetStderr(false);
+    TempDataDir data;
+    Level level;
+    level.id = "../Level_1";
+    LogCapture log;
+    EXPECT_FALSE(LevelImages::SaveBookTexture(level, PatternTexture(4, 4)));
+    EXPECT_EQ(LevelImages::ImageDone(level), nullptr);
+    EXPECT_EQ(LevelImages::ImageBook(level), nullptr);
+    EXPECT_EQ(log.Lines().size(), 3u);
+    EXPECT_TRUE(data.AllFiles().empty());
+    logging::SetStderr(true);
+}
+
+}  // namespace
