@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     hooks.version = BINDERY_VERSION;
     hooks.startScene = bindery::content::kStartupScene;
     hooks.registerScenes = bindery::content::RegisterScenes;
+    hooks.onStart = bindery::content::OnStart;
     hooks.validate = bindery::content::ValidateContent;
     hooks.fillReport = bindery::content::FillReport;
     return engine::RunApp(argc, argv, hooks);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "content/prefabs/AdOverlay.h"
 #include "game/core/camera/CameraPreset.h"
+#include "game/services/ads/AdManager.h"
 #include "game/levels/AssetCheck.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
@@ -15,6 +17,12 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(std::string(SceneNames::StartRoom), BuildRoom);
     world.RegisterScene(std::string(SceneNames::Room), BuildRoom);
     world.RegisterScene(std::string(SceneNames::Gameplay), BuildGameplay);
+}
+
+void OnStart(engine::World& world, const engine::Options& options) {
+    if (options.ads) AdManager::SetMode(*options.ads);  // before the manager wakes
+    BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
+    AdManager::Instance();                              // starts the SDK stand-ins at launch
 }
 
 int ValidateContent() {

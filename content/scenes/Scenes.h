@@ -3,6 +3,7 @@
 // the executable (asset check, run report).
 #include <nlohmann/json.hpp>
 
+#include "engine/app/CommandLine.h"
 #include "engine/core/World.h"
 
 namespace bindery::content {
@@ -10,6 +11,9 @@ namespace bindery::content {
 inline constexpr const char* kStartupScene = "Startup";
 
 void RegisterScenes(engine::World& world);
+
+// Once the world exists, before the first scene: the services that live for the run.
+void OnStart(engine::World& world, const engine::Options& options);
 
 // --validate: prints every problem of the data assets; returns how many there are.
 int ValidateContent();
