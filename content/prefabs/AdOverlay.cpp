@@ -1,4 +1,5 @@
 #include "content/prefabs/AdOverlay.h"
+#include "content/prefabs/UiParts.h"
 
 #include <memory>
 #include <string>
@@ -33,9 +34,6 @@ struct Palette {
     Color close = Hex("#C9B6F2");
 };
 
-RectTransform& Ui(Scene& scene, std::string name, Ref<Transform> parent) {
-    return static_cast<RectTransform&>(scene.CreateGameObject<RectTransform>(std::move(name), parent).transform());
-}
 
 RectTransform& Cover(Scene& scene, std::string name, Ref<Transform> parent) {
     RectTransform& rect = Ui(scene, std::move(name), parent);
@@ -44,35 +42,8 @@ RectTransform& Cover(Scene& scene, std::string name, Ref<Transform> parent) {
     return rect;
 }
 
-// A rect of fixed size whose centre sits at `at` from its parent's centre.
-RectTransform& Centred(Scene& scene, std::string name, Ref<Transform> parent, Vector2 at, Vector2 size) {
-    RectTransform& rect = Ui(scene, std::move(name), parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
 
-Image& Picture(RectTransform& rect, std::shared_ptr<Sprite> sprite, const Color& color,
-               Image::Type type = Image::Type::Simple) {
-    Image& image = rect.gameObject().AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.type = type;
-    image.color = color;
-    return image;
-}
 
-Text& Caption(Scene& scene, std::string name, Ref<Transform> parent, Vector2 at, Vector2 size, std::string text,
-              float fontSize, const Color& color) {
-    Text& label = Centred(scene, std::move(name), parent, at, size).gameObject().AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.horizontalAlignment = HorizontalAlignment::Center;
-    label.verticalAlignment = VerticalAlignment::Middle;
-    label.wrap = false;
-    label.raycastTarget = false;
-    return label;
-}
 
 // The "ad" itself: a soft screen with a play badge, standing in for the video.
 void AdScreen(Scene& scene, Ref<Transform> card, const Palette& colors) {

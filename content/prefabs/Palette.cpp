@@ -1,4 +1,5 @@
 #include "content/prefabs/Palette.h"
+#include "content/prefabs/UiParts.h"
 
 #include <memory>
 #include <string>
@@ -36,16 +37,7 @@ struct Colors {
     Color close = Hex("#F7B7C4");
 };
 
-RectTransform& Ui(Scene& scene, std::string name, Ref<Transform> parent) {
-    return static_cast<RectTransform&>(scene.CreateGameObject<RectTransform>(std::move(name), parent).transform());
-}
 
-RectTransform& Centred(Scene& scene, std::string name, Ref<Transform> parent, Vector2 at, Vector2 size) {
-    RectTransform& rect = Ui(scene, std::move(name), parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
 
 RectTransform& Stretched(Scene& scene, std::string name, Ref<Transform> parent, float inset = 0.0f) {
     RectTransform& rect = Ui(scene, std::move(name), parent);

@@ -1,4 +1,5 @@
 #include "content/prefabs/SettingsPanel.h"
+#include "content/prefabs/UiParts.h"
 
 #include <memory>
 #include <string>
@@ -41,40 +42,9 @@ struct Palette {
     Color backdrop = Hex("#3B2F4A");
 };
 
-RectTransform& Ui(Scene& scene, std::string name, Ref<Transform> parent) {
-    return static_cast<RectTransform&>(scene.CreateGameObject<RectTransform>(std::move(name), parent).transform());
-}
 
-// A rect of fixed size whose centre sits at `at` from its parent's centre.
-RectTransform& Centred(Scene& scene, std::string name, Ref<Transform> parent, Vector2 at, Vector2 size) {
-    RectTransform& rect = Ui(scene, std::move(name), parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
 
-Image& Picture(RectTransform& rect, std::shared_ptr<Sprite> sprite, const Color& color,
-               Image::Type type = Image::Type::Simple) {
-    Image& image = rect.gameObject().AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.type = type;
-    image.color = color;
-    return image;
-}
 
-Text& Caption(Scene& scene, std::string name, Ref<Transform> parent, Vector2 at, Vector2 size, std::string text,
-            float fontSize, const Color& color, HorizontalAlignment align) {
-    RectTransform& rect = Centred(scene, std::move(name), parent, at, size);
-    Text& label = rect.gameObject().AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.horizontalAlignment = align;
-    label.verticalAlignment = VerticalAlignment::Middle;
-    label.wrap = false;
-    label.raycastTarget = false;
-    return label;
-}
 
 // One row: a label and a sliding switch whose track is the toggle.
 Toggle& SettingRow(Scene& scene, Ref<Transform> card, const char* title, SettingSound::Type type, float y,

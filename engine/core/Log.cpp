@@ -90,8 +90,9 @@ struct LogCapture::State {
     std::vector<std::string> lines;
 };
 
-LogCapture::LogCapture() : state(std::make_unique<State>()) {
-    id = logging::AddSink([st = state.get()](LogLevel, std::string_view line) {
+LogCapture::LogCapture(LogLevel minimum) : state(std::make_unique<State>()) {
+    id = logging::AddSink([st = state.get(), minimum](LogLevel level, std::string_view line) {
+        if (level < minimum) return;
         std::lock_guard lock(st->mutex);
         st->lines.emplace_back(line);
     });

@@ -35,10 +35,11 @@ void SetStderr(bool enabled);
 
 }  // namespace logging
 
-// Collects every line logged while it lives. Thread-safe like the log itself.
+// Collects the lines logged while it lives, from `minimum` up (every line by
+// default; LogLevel::Warning keeps only the problems). Thread-safe like the log.
 class LogCapture {
 public:
-    LogCapture();
+    explicit LogCapture(LogLevel minimum = LogLevel::Info);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;

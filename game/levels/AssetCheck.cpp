@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -14,31 +13,6 @@
 
 namespace bindery {
 namespace {
-
-// Every warning or error logged while it lives: the loaders' own lines are the
-// problems, so the check reports exactly what a run would log.
-class ProblemSink {
-public:
-    ProblemSink()
-        : id(engine::logging::AddSink([this](engine::LogLevel level, std::string_view line) {
-              if (level == engine::LogLevel::Info) return;
-              std::lock_guard lock(mutex);
-              lines.emplace_back(line);
-          })) {}
-    ~ProblemSink() { engine::logging::RemoveSink(id); }
-    ProblemSink(const ProblemSink&) = delete;
-    ProblemSink& operator=(const ProblemSink&) = delete;
-
-    std::vector<std::string> Lines() {
-        std::lock_guard lock(mutex);
-        return lines;
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    engine::logging::SinkId id;
-};
 
 void Report(const std::string& path, std::string_view field, std::string_view what) {
     static const nlohmann::json nothing;
@@ -115,7 +89,7 @@ void CheckStickers(const std::map<std::string, std::shared_ptr<Level>>& levels) 
 }  // namespace
 
 std::vector<std::string> ValidateAssets() {
-    ProblemSink sink;
+    engine::LogCapture sink(engine::LogLevel::Warning);  // the loaders' own lines are the problems
     Assets::Clear();
 
     for (const std::string& path : AssetsIn(Assets::PalettesFolder)) Assets::LoadColorTable(path);

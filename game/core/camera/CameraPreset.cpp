@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -43,29 +42,7 @@ std::shared_ptr<CameraPreset> Parse(const nlohmann::json& root, const JsonReader
     return reader.Ok() ? preset : nullptr;
 }
 
-// Warnings and errors logged while it lives: the loader's own lines are the problems.
-class ProblemSink {
-public:
-    ProblemSink()
-        : id(engine::logging::AddSink([this](engine::LogLevel level, std::string_view line) {
-              if (level == engine::LogLevel::Info) return;
-              std::lock_guard lock(mutex);
-              lines.emplace_back(line);
-          })) {}
-    ~ProblemSink() { engine::logging::RemoveSink(id); }
-    ProblemSink(const ProblemSink&) = delete;
-    ProblemSink& operator=(const ProblemSink&) = delete;
 
-    std::vector<std::string> Lines() {
-        std::lock_guard lock(mutex);
-        return lines;
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    engine::logging::SinkId id;
-};
 
 }  // namespace
 
@@ -89,7 +66,7 @@ std::shared_ptr<CameraPreset> Load(std::string_view path) {
 
 std::vector<std::string> Validate() {
     Clear();
-    ProblemSink sink;
+    engine::LogCapture sink(engine::LogLevel::Warning);  // the loaders' own lines are the problems
     std::vector<std::string> paths;
     std::error_code error;
     const auto& root = engine::Resources::Root();
