@@ -1,0 +1,189 @@
+#include "content/prefabs/Stickers.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "content/prefabs/Notebook.h"
+#include "content/prefabs/Props.h"
+#include "content/prefabs/UiParts.h"
+#include "content/prefabs/UiSprites.h"
+#include "engine/geometry/Bend.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/levels/Assets.h"
+#include "game/tools/stickers/Decal.h"
+#include "game/tools/stickers/ItemDecal.h"
+
+namespace bindery::content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStickerSize = 170.0f;   // on the screen, reference units
+constexpr float kStickerRadius = 0.48f;  // prints about 0.26 units across, as big as it looks
+                                         // from the sticker camera
+constexpr float kCardHeight = 250.0f;
+constexpr float kItemSize = 190.0f;
+
+// The cover under the sheet: 1.4 x 2.0, its top face 0.09 above the notebook's root.
+constexpr float kSheetWidth = 1.4f, kSheetDepth = 2.0f, kSheetLift = 0.095f;
+constexpr int kSheetSegments = 48;  // along x, for a smooth curl
+constexpr float kCurl = 0.25f;      // length of the fold, world units
+
+struct Colors {
+    Color card = Hex("#FFF7F0");
+    Color tile = Hex("#FFFFFF");
+    Color frame = Hex("#F48FB1");
+};
+
+RectTransform& Stretched(Scene& scene, std::string name, Ref<Transform> parent, float inset = 0.0f) {
+    RectTransform& rect = Ui(scene, std::move(name), parent);
+    rect.SetAnchors(Vector2::zero, Vector2::one);
+    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
+    return rect;
+}
+
+// A flat sheet in XZ facing +Y, u along +X and v along +Z, cut into strips along x.
+std::shared_ptr<Mesh> SheetMesh() {
+    std::vector<Vector3> points, normals;
+    std::vector<Vector2> uv;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i <= kSheetSegments; ++i) {
+            const float u = float(i) / float(kSheetSegments);
+            points.push_back({(u - 0.5f) * kSheetWidth, 0.0f, (float(row) - 0.5f) * kSheetDepth});
+            normals.push_back(Vector3::up);
+            uv.push_back({u, float(row)});
+        }
+    std::vector<std::uint32_t> indices;
+    const auto next = std::uint32_t(kSheetSegments + 1);
+    for (std::uint32_t i = 0; i < std::uint32_t(kSheetSegments); ++i) {
+        indices.insert(indices.end(), {i, i + next, i + 1});
+        indices.insert(indices.end(), {i + 1, i + next, i + next + 1});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Transfer Sheet";
+    mesh->SetVertices(std::move(points));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUv(std::move(uv));
+    mesh->SetTriangles(std::move(indices));
+    return mesh;
+}
+
+}  // namespace
+
+StickerTemplates BuildStickerTemplates(Scene& scene, RectTransform& stickerLayer, RectTransform& listContent) {
+    const Colors colors;
+
+    RectTransform& sticker = Centred(scene, "Sticker", Ref<Transform>(&stickerLayer), Vector2::zero,
+                                     {kStickerSize, kStickerSize});
+    sticker.gameObject().SetActive(false);
+    Image& picture = Picture(sticker, nullptr, Color::white);
+    picture.preserveAspect = true;
+    RectTransform& frame = Stretched(scene, "Selection Frame", Ref<Transform>(&sticker), -14.0f);
+    Picture(frame, UiSprites::EdgeGlow(18), colors.frame, Image::Type::Sliced).raycastTarget = false;
+    frame.gameObject().SetActive(false);
+    Decal& decal = sticker.gameObject().AddComponent<Decal>();
+    decal.image = &picture;
+    decal.panelSelect = &frame.gameObject();
+    decal.layerMask = LayerMask::Layer(Layers::Register(PaintLayer));
+    decal.paint.radius = kStickerRadius;
+    // The first preview frame paints before the sticker has measured itself.
+    decal.paint.scale = {kStickerSize / Decal::ScaleUnit, kStickerSize / Decal::ScaleUnit, 1.0f};
+
+    RectTransform& item = Centred(scene, "Sticker Item", Ref<Transform>(&listContent), Vector2::zero,
+                                  {kItemSize, kItemSize});
+    item.gameObject().SetActive(false);
+    Picture(item, UiSprites::RoundedRect(40), colors.tile, Image::Type::Sliced);  // takes the press
+    RectTransform& shown = Stretched(scene, "Picture", Ref<Transform>(&item), 16.0f);
+    Image& itemPicture = Picture(shown, nullptr, Color::white);
+    itemPicture.preserveAspect = true;
+    itemPicture.raycastTarget = false;
+    ItemDecal& entry = item.gameObject().AddComponent<ItemDecal>();
+    entry.image = &itemPicture;
+    entry.decal = &sticker.gameObject();
+
+    return {Ref<GameObject>(&item.gameObject()), Ref<GameObject>(&sticker.gameObject())};
+}
+
+StickerList BuildStickerList(Scene& scene, RectTransform& canvas) {
+    const Colors colors;
+    // Beneath the stickers, and not beside them: stickers take the first sibling places.
+    RectTransform& unselect = Stretched(scene, "Unselect Panel", Ref<Transform>(&canvas));
+    Picture(unselect, nullptr, Color::clear);
+    Button& tapOff = unselect.gameObject().AddComponent<Button>();
+    unselect.gameObject().SetActive(false);
+    RectTransform& layer = Stretched(scene, "Sticker Layer", Ref<Transform>(&canvas));
+
+    RectTransform& card = Ui(scene, "Sticker List", Ref<Transform>(&canvas));
+    card.gameObject().SetActive(false);
+    card.SetAnchors({0, 0}, {1, 0});
+    card.SetPivot({0.5f, 0.0f});
+    card.SetSizeDelta({-60.0f, kCardHeight});
+    card.SetAnchoredPosition({0.0f, 36.0f});
+    Picture(card, UiSprites::RoundedRect(56), colors.card, Image::Type::Sliced);  // drags scroll the row
+    RectTransform& viewport = Stretched(scene, "Viewport", Ref<Transform>(&card), 18.0f);
+    viewport.gameObject().AddComponent<RectMask>();
+    RectTransform& content = Ui(scene, "Content", Ref<Transform>(&viewport));
+    content.SetAnchors({0, 0}, {0, 1});
+    content.SetPivot({0.0f, 0.5f});
+    content.SetSizeDelta({0.0f, 0.0f});
+    LayoutGroup& row = content.gameObject().AddComponent<LayoutGroup>();
+    row.axis = LayoutGroup::Axis::Horizontal;
+    row.spacing = 18.0f;
+    row.padding.left = row.padding.right = 6.0f;
+    row.fitContent = true;
+    ScrollRect& scroll = card.gameObject().AddComponent<ScrollRect>();
+    scroll.content = &content;
+    scroll.viewport = &viewport;
+    scroll.horizontal = true;
+    scroll.vertical = false;
+
+    StickerTemplates templates = BuildStickerTemplates(scene, layer, content);
+    ListDecal& list = card.gameObject().AddComponent<ListDecal>();
+    list.decalTable = Assets::LoadDecalTable(Assets::DecalTablePath);
+    list.content = &content;
+    list.item = templates.item;
+    list.panelUnSelect = &unselect.gameObject();
+    tapOff.onClick.AddListener([ref = Ref<ListDecal>(&list)] {
+        if (ListDecal* stickers = ref.Get()) stickers->UnSelect();
+    });
+    return {Ref<ListDecal>(&list), Ref<GameObject>(&layer.gameObject()), Ref<GameObject>(&unselect.gameObject()),
+            templates};
+}
+
+FillDecal& BuildTransferSheet(Scene& scene, Ref<Transform> parent) {
+    GameObject& sheet = scene.CreateGameObject("Transfer Sheet", parent);
+    sheet.SetActive(false);
+    sheet.transform().SetLocalPosition({0.0f, kSheetLift, 0.0f});
+    sheet.AddComponent<MeshFilter>().SetSharedMesh(SheetMesh());
+    auto material = std::make_shared<Material>(ShaderKind::Lit, Color::white);
+    material->name = "Transfer Sheet";
+    material->doubleSided = true;  // its back shows once it folds over
+    sheet.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+
+    // Past the gizmo the sheet folds back over itself; from just beyond its right-hand
+    // edge (flat) to where the whole of it lies folded off the left-hand edge.
+    Bend& bend = sheet.AddComponent<Bend>();
+    bend.axis = BendAxis::Z;
+    bend.angle = 180.0f;
+    bend.doRegion = true;
+    bend.from = 0.0f;
+    bend.to = kCurl;
+    FillDecal& fill = sheet.AddComponent<FillDecal>();
+    fill.bend = &bend;
+    fill.min = 0.5f * kSheetWidth + 0.01f;
+    fill.max = -0.5f * kSheetWidth - kCurl;
+    bend.gizmoPosition.x = fill.min;
+    return fill;
+}
+
+}  // namespace bindery::content

@@ -1,0 +1,127 @@
+// The sticker prefabs as the gameplay scene's builder makes them, on the game's own
+// sticker set and pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/prefabs/Stickers.h"
+#include "engine/geometry/Bend.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/storage/Resources.h"
+#include "game/levels/Assets.h"
+#include "game/play/LoadSprite.h"
+#include "game/tools/stickers/Decal.h"
+#include "game/tools/stickers/ItemDecal.h"
+#include "tests/game/uikit/WorldFixture.h"
+
+namespace bindery::test {
+namespace {
+
+class StickerPrefabsTest : public WorldFixture {
+protected:
+    StickerPrefabsTest() {
+        savedRoot = engine::Resources::Root();
+        const char* source = std::getenv("BINDERY_SOURCE_DIR");
+        engine::Resources::SetRoot(std::filesystem::path(source ? source : ".") / "content" / "assets");
+        Assets::Clear();
+        ListDecal::Decals.clear();
+        canvas = &MakeCanvas();
+    }
+    ~StickerPrefabsTest() override {
+        ListDecal::Decals.clear();
+        Decal::Selected = {};
+        Assets::Clear();
+        engine::Resources::SetRoot(savedRoot);
+    }
+    void Tap(engine::Vector2 at) {
+        Down(at);
+        Up(at);
+    }
+    static engine::Vector2 CentreOf(const engine::GameObject& go) {
+        const auto corners = dynamic_cast<const engine::RectTransform&>(go.transform()).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+
+    engine::RectTransform* canvas = nullptr;
+    std::filesystem::path savedRoot;
+};
+
+TEST_F(StickerPrefabsTest, EveryStickerOfTheSetHasItsPicture) {
+    auto table = Assets::LoadDecalTable(Assets::DecalTablePath);
+    ASSERT_TRUE(table);
+    EXPECT_GE(table->Count(), 20);
+    for (const std::string& sprite : table->allDecal) {
+        auto picture = LoadSprite(sprite);
+        ASSERT_TRUE(picture) << sprite;
+        EXPECT_EQ(picture->Size(), engine::Vector2(192, 192)) << sprite;
+        EXPECT_EQ(picture->texture->GetPixel32(0, 0).a, 0) << sprite << ": a die-cut sticker, clear around";
+        const auto& texels = picture->texture->GetPixels32();
+        const auto solid = std::count_if(texels.begin(), texels.end(), [](engine::Color32 c) { return c.a > 200; });
+        EXPECT_GT(solid, std::ptrdiff_t(texels.size() / 4)) << sprite << ": a quarter of it at least is the sticker";
+    }
+}
+
+TEST_F(StickerPrefabsTest, TheListOffersEightAndATapPlacesASelectedStickerInTheMiddle) {
+    content::StickerList stickers = content::BuildStickerList(world.ActiveScene(), *canvas);
+    EXPECT_FALSE(stickers.list->gameObject().activeSelf()) << "shown by the sticker step";
+    stickers.list->gameObject().SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(stickers.unselectPanel->activeSelf());
+
+    std::vector<ItemDecal*> items;
+    for (ItemDecal* entry : stickers.list->gameObject().GetComponentsInChildren<ItemDecal>()) items.push_back(entry);
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_EQ(items[0]->SpriteName(), "Stickers/heart");
+    ASSERT_TRUE(items[0]->image->sprite);
+
+    Tap(CentreOf(items[0]->gameObject()));
+    ASSERT_EQ(ListDecal::Decals.size(), 1u);
+    Decal* heart = ListDecal::Decals[0].Get();
+    ASSERT_NE(heart, nullptr);
+    EXPECT_EQ(&heart->transform().Parent()->gameObject(), stickers.layer.Get());
+    ExpectNear(heart->transform().Position(), {540, 960, 0}, 1e-3f);
+    EXPECT_TRUE(heart->panelSelect->activeSelf());
+
+    // A tap beside every sticker hides the selection frame.
+    Tap({200, 1500});
+    EXPECT_FALSE(heart->panelSelect->activeSelf());
+    EXPECT_EQ(Decal::Selected.Get(), heart);
+
+    // The first sticker takes presses over the unselect panel; with no cover in this
+    // scene, letting go throws it away.
+    Down({540, 960});
+    MoveTo({600, 1000});
+    MoveTo({700, 1100});
+    ExpectNear(heart->transform().Position(), {700, 1100, 0}, 1e-3f);
+    Up({700, 1100});
+    EXPECT_TRUE(ListDecal::Decals.empty());
+}
+
+TEST_F(StickerPrefabsTest, TheTransferSheetLiesFlatThenPeelsOffTheCover) {
+    FillDecal& fill = content::BuildTransferSheet(world.ActiveScene(), {});
+    fill.gameObject().SetActive(true);
+    Frames();
+    auto* filter = fill.GetComponent<engine::MeshFilter>();
+    auto highest = [&] {
+        float top = 0.0f;
+        for (const engine::Vector3& p : filter->sharedMesh()->Vertices()) top = std::max(top, p.y);
+        return top;
+    };
+    EXPECT_NEAR(highest(), 0.0f, 1e-5f);
+
+    int done = 0;
+    fill.Init([&] { ++done; });
+    Seconds(FillDecal::Duration);
+    EXPECT_GT(highest(), 0.1f) << "the right-hand edge is lifted and folded";
+    EXPECT_NEAR(filter->sharedMesh()->Vertices()[0].y, 0.0f, 1e-5f) << "the left-hand edge still lies flat";
+
+    Tap({540, 960});
+    Seconds(FillDecal::Duration);
+    EXPECT_EQ(done, 1);
+    for (const engine::Vector3& p : filter->sharedMesh()->Vertices()) EXPECT_LT(p.x, -0.7f) << "off the cover";
+}
+
+}  // namespace
+}  // namespace bindery::test
