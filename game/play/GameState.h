@@ -5,13 +5,14 @@
 // do their work and report back through Instance().
 //
 // The tools and the notebook are reached through the interfaces beside this file
-// (NoteBookApi, SprayListApi, SprayApi, StencilApi, BrushRewardApi, StampToolApis),
-// analytics through game/services/analytics, and the sticker list's selection through
-// the onTurnOffDecal list. Content fills the fields and wires the lists.
+// (NoteBookApi, SprayListApi, SprayApi, StencilApi, BrushRewardApi, StampToolApis,
+// TransferSheetApi), analytics through game/services/analytics, and the sticker list's
+// selection through the onTurnOffDecal list. Content fills the fields and wires the lists.
 //
 // Main thread only. Callbacks that may outlive the scene (the notebook's, the "Win"
 // timer) check that the controller still exists.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +159,19 @@ public:
     void ShowSpark();
     void UseSpark(bool isUse);
 
+    // --- the stencil step and the binding choice ------------------------------------
+    static constexpr float LiftIdle = 2.5f;        // seconds untouched before a covered sheet lifts
+    static constexpr float LiftTimerDelay = 0.5f;  // the lift timer stays hidden this long
+    static constexpr float HintIdle = 3.0f;        // the idle hint shows after this long untouched
+    static constexpr float LiftOpen = 0.3f;        // how far the lift opens the sheet
+    static constexpr float LiftSeconds = 0.25f;    // the lift, and the pull-off after it
+    // The stencil step's palette (its hooks call it).
+    void OnStartStencil();
+    // The end popup's two choices: start the binding tool of that kind.
+    void ChooseSpring();
+    void ChooseSew();
+    void TurnOffEndPopup();
+
     // --- what the tools ask -----------------------------------------------------
     static void EventStart(int level, const std::string& levelName);
     void Cheer();
@@ -174,6 +188,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The sparkle trigger and the stencil step's input.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -186,6 +202,18 @@ private:
     void SpawnStencil();
     // "7-2": the level number and a step count, as the level-complete report spells it.
     static std::string StepLabel(int step);
+    // The stencil step's frame without a finger on the screen, and with one.
+    void StencilUntouched();
+    void StencilTouched();
+    void ShowTransferSheet();
+    void LiftSheet();
+    void PullOffSheet();
+    // Ends the step as the player would: the next button's click.
+    void ClickNext();
+    // Feeds the current sheet's lift from `from` to `to` over LiftSeconds; then done.
+    void TweenOpenProgress(float from, float to, std::function<void()> done);
+    // False when the scene has no hooks for that binding.
+    bool ChooseBinding(StateType type, DoneType done, const char* parameter);
 
     static inline engine::Ref<GameState> instance;
 };

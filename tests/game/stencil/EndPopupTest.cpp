@@ -1,0 +1,97 @@
+// The authored end popup: it pops in at the last step, its cards choose the binding
+// through the pointer, and it shrinks away once one is chosen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/prefabs/EndPopup.h"
+#include "content/prefabs/UiKit.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "game/play/GameState.h"
+#include "game/services/analytics/Analytics.h"
+#include "tests/game/uikit/WorldFixture.h"
+
+namespace bindery::test {
+namespace {
+
+class EndPopupTest : public WorldFixture {
+protected:
+    EndPopupTest() {
+        engine::logging::SetStderr(false);  // the controller has no level to play here
+        engine::Prefs::Close();
+        Analytics::Clear();
+        canvas = &content::MakeCanvas(world.ActiveScene());
+        parts = content::BuildEndPopup(world.ActiveScene(), *canvas);
+        play = &engine::CreateGameObject("Game State").AddComponent<GameState>();
+        for (StateType type : {StateType::Punch, StateType::Needle}) {
+            GameState::State hooks;
+            hooks.type = type;
+            const std::string name(EnumName(type));
+            hooks.Event.onStart.AddListener([this, name] { started.push_back(name); });
+            play->states.push_back(std::move(hooks));
+        }
+        play->endPopup = parts.popup;
+        Frames();
+    }
+    ~EndPopupTest() override {
+        Analytics::Clear();
+        engine::Prefs::Close();
+        engine::logging::SetStderr(true);
+    }
+
+    void Press(const engine::Component& target) {
+        const auto corners = static_cast<const engine::RectTransform&>(target.transform()).GetWorldCorners();
+        const engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        Down(centre);
+        Up(centre);
+    }
+
+    engine::RectTransform* canvas = nullptr;
+    content::EndPopup parts;
+    GameState* play = nullptr;
+    std::vector<std::string> started;
+};
+
+TEST_F(EndPopupTest, ItWaitsHiddenWithItsTwoChoicesInOrder) {
+    EXPECT_FALSE(parts.popup->gameObject().activeSelf());
+    ASSERT_EQ(parts.popup->ChildCount(), 2);
+    EXPECT_EQ(parts.popup->GetChild(0)->gameObject().Name(), "Spring Choice");
+    EXPECT_EQ(parts.popup->GetChild(1)->gameObject().Name(), "Sew Choice");
+    EXPECT_EQ(&parts.spring->transform(), parts.popup->GetChild(0).Get());
+    EXPECT_EQ(&parts.sew->transform(), parts.popup->GetChild(1).Get());
+}
+
+TEST_F(EndPopupTest, ItPopsInAndTheSewCardSewsTheBook) {
+    content::ShowEndPopup(*parts.popup);
+    EXPECT_TRUE(parts.popup->gameObject().activeSelf());
+    EXPECT_EQ(parts.popup->LocalScale(), engine::Vector3::zero);
+    Seconds(0.6f);
+    EXPECT_EQ(parts.popup->LocalScale(), engine::Vector3::one);
+    EXPECT_EQ(parts.popup->GetChild(1)->LocalScale(), engine::Vector3::one);
+
+    Press(*parts.sew);
+    EXPECT_EQ(started, (std::vector<std::string>{"Needle"}));
+    EXPECT_EQ(play->scores[2].amount, 1.0f);
+    ASSERT_FALSE(Analytics::Events().empty());
+    EXPECT_EQ(Analytics::Events().back().name, "Last Step");
+    Seconds(1.0f);
+    EXPECT_FALSE(parts.popup->gameObject().activeSelf());
+
+    // Shown again (a new last step), it comes back whole.
+    content::ShowEndPopup(*parts.popup);
+    Seconds(0.6f);
+    EXPECT_EQ(parts.popup->GetChild(0)->LocalScale(), engine::Vector3::one);
+}
+
+TEST_F(EndPopupTest, TheSpringCardStartsTheSpring) {
+    content::ShowEndPopup(*parts.popup);
+    Seconds(0.6f);
+    Press(*parts.spring);
+    EXPECT_EQ(started, (std::vector<std::string>{"Punch"}));
+    EXPECT_EQ(Analytics::Events().back().Parameter("spring"), "Level 1");
+}
+
+}  // namespace
+}  // namespace bindery::test
