@@ -1,15 +1,36 @@
-// One level play: the notebook on a desk, seen from above the player's shoulders.
+// One level play: the notebook on a desk, seen from above the player's shoulders; the
+// spray can with its palette row and brush offer; the level-play screen; and
+// GameState with the hooks of every step type wired to them.
+#include <algorithm>
+#include <cmath>
+
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/HapticCue.h"
+#include "content/prefabs/HudArt.h"
+#include "content/prefabs/Notebook.h"
+#include "content/prefabs/Palette.h"
+#include "content/prefabs/PlayHud.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
+#include "content/prefabs/SprayCan.h"
+#include "content/prefabs/Toothbrush.h"
 #include "content/prefabs/UiKit.h"
+#include "content/scenes/Scenes.h"
+#include "engine/anim/ParticlePresets.h"
+#include "engine/math/Mathf.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshKit.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/core/audio/BackgroundMusic.h"
 #include "game/core/camera/CameraControl.h"
 #include "game/core/camera/CameraPreset.h"
-#include "content/scenes/Scenes.h"
-#include "engine/render/MeshKit.h"
-#include "engine/render/RenderSettings.h"
+#include "game/core/ui/FadeImage.h"
+#include "game/levels/Assets.h"
+#include "game/levels/LevelManager.h"
+#include "game/play/GameState.h"
+#include "game/tools/stickers/Decal.h"
 
 namespace bindery::content {
 
@@ -17,9 +38,17 @@ using namespace engine;
 
 namespace {
 
+// Where the notebook shows itself off at the win (NoteBookController's success pose).
+const Vector3 kSuccessPose{0.0f, 2.77f, 0.0f};
+const Vector2 kSuccessHalfSize{0.85f, 1.15f};  // the notebook held up, with a margin
+constexpr float kCanHeight = 0.55f;
+const Vector3 kCanRest{0.95f, kCanHeight, 0.1f};  // beside the cover, clear of it
+
 void Desk(Scene& scene) {
     GameObject& desk = Prop(scene, "Desk", MeshKit::RoundedBox({6.0f, 0.3f, 5.0f}, 0.08f, 4), Paint(Hex("#E9D3B8")));
     desk.transform().SetPosition({0, -0.15f, 0.4f});
+    // The finger's point on the desk steers the can wherever it is pressed.
+    desk.AddComponent<BoxCollider>().size = {6.0f, 0.3f, 5.0f};
     GameObject& mat = Prop(scene, "Cutting Mat", MeshKit::RoundedBox({2.6f, 0.02f, 3.0f}, 0.01f, 2),
                            Paint(Hex("#B9DCCB")));
     mat.transform().SetPosition({0, 0.01f, 0.1f});
@@ -40,27 +69,179 @@ void Desk(Scene& scene) {
     leaves.transform().SetPosition({1.0f, 0.75f, 2.4f});
 }
 
-GameObject& Notebook(Scene& scene) {
-    GameObject& book = scene.CreateGameObject("Notebook");
-    Prop(scene, "Pages", MeshKit::RoundedBox({1.36f, 0.1f, 1.96f}, 0.02f, 2), Paint(Hex("#FFFDF7")),
-         Ref<Transform>(book.transform()));
-    GameObject& cover = Prop(scene, "Cover", MeshKit::RoundedBox({1.4f, 0.04f, 2.0f}, 0.015f, 3),
-                             Paint(Color::white), Ref<Transform>(book.transform()));
-    cover.transform().SetLocalPosition({0, 0.07f, 0});
-    return book;
-}
-
 // The rig moves between the authored presets; the camera under it looks at the book.
-void CameraRig(Scene& scene, GameObject& notebook) {
+Camera& CameraRig(Scene& scene, Transform& notebook) {
     auto entry = CameraPresets::Load("Camera Presets/Entry");
     GameObject& rig = scene.CreateGameObject("Camera Rig");
-    Camera& camera = MainCamera(scene, entry ? entry->pos : Vector3(0, 4.6f, -2.9f), notebook.transform().Position(),
+    Camera& camera = MainCamera(scene, entry ? entry->pos : Vector3(0, 4.6f, -2.9f), notebook.Position(),
                                 entry ? entry->fov : 42.0f, Hex("#F3E8F4"));
     camera.transform().SetParent(Ref<Transform>(rig.transform()));
     CameraControl& control = rig.AddComponent<CameraControl>();
     control.cam = Ref<Camera>(camera);
-    control.target = Ref<Transform>(notebook.transform());
+    control.target = Ref<Transform>(notebook);
     control.isFollow = true;
+    return camera;
+}
+
+// Scene wiring: until the paper-cutting sequence exists, its turn in a play ends at
+// once, and the notebook comes in as it does after a cut.
+class CutStandIn : public Behaviour<CutStandIn> {
+public:
+    Event<> onEnd;
+
+protected:
+    void Update() override {
+        gameObject().SetActive(false);
+        onEnd.Invoke();
+    }
+};
+
+// The spray's reaction area: a thin box over the cover on a layer of its own.
+LayerMask ReactionArea(Scene& scene, Transform& notebook) {
+    const int layer = Layers::Register("React");
+    GameObject& area = scene.CreateGameObject("Reaction Area", Ref<Transform>(notebook));
+    area.layer = layer;
+    area.transform().SetLocalPosition({0, 0.1f, 0});
+    BoxCollider& box = area.AddComponent<BoxCollider>();
+    box.size = {1.4f, 0.04f, 2.0f};
+    box.isTrigger = true;
+    return LayerMask::Layer(layer);
+}
+
+// Confetti and stars bursting up in front of the notebook's success pose.
+GameObject& WinEffect(Scene& scene) {
+    GameObject& effect = scene.CreateGameObject("Win Effect");
+    effect.transform().SetPosition(kSuccessPose + Vector3(0, -1.1f, -0.6f));
+    ParticlePresets::SuccessBurst(effect);
+    // It bursts as soon as level play shows it.
+    for (ParticleSystem* system : effect.GetComponentsInChildren<ParticleSystem>(true)) system->main.playOnAwake = true;
+    effect.SetActive(false);
+    return effect;
+}
+
+ParticleSystem& SparkleEffect(Scene& scene) {
+    GameObject& spark = scene.CreateGameObject("Sparkle Effect");
+    ParticleSystem& twinkles = ParticlePresets::SparkleTwinkles(spark);
+    twinkles.main.playOnAwake = false;  // the sparkle offer plays it
+    twinkles.emission.rateOverTime = 14.0f;
+    twinkles.shape.radius = 1.0f;
+    return twinkles;
+}
+
+// A little deeper than the colour asked for, so the bar reads on its pale track.
+Color Deeper(const Color& c) { return Color(c.r * 0.9f, c.g * 0.9f, c.b * 0.9f, 1.0f); }
+
+// What the step hooks show and hide.
+struct Stage {
+    Ref<GameObject> can;
+    Ref<GameObject> palette;
+    PlayHud hud;
+    std::shared_ptr<const CameraPreset> paint, sticker, stencil, success;
+};
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void ToPreset(const std::shared_ptr<const CameraPreset>& preset) {
+    if (CameraControl* control = CameraControl::Instance()) control->SetPreset(preset);
+}
+
+GameState::State Hooks(StateType type) {
+    GameState::State state;
+    state.type = type;
+    state.sprite = HudArt::StepIcon(type);
+    return state;
+}
+
+// Paint: the can, the palette, the coverage bar and the hint come out, the next button
+// waits for the cover; the badge shows the colour asked for.
+GameState::State PaintHooks(const Stage& stage) {
+    GameState::State paint = Hooks(StateType::Paint);
+    paint.Event.onStart.AddListener([stage] {
+        SetShown(stage.hud.next, false);
+        for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage, stage.hud.hint})
+            SetShown(tool, true);
+        if (GameState* game = GameState::Instance()) {
+            const Color asked = game->GetColorRequire();
+            if (stage.hud.swatch) stage.hud.swatch->color = asked;
+            if (stage.hud.notebook) stage.hud.notebook->color = asked;
+            if (stage.hud.coverageFill) stage.hud.coverageFill->color = Deeper(asked);
+        }
+        ToPreset(stage.paint);
+    });
+    paint.Event.onNext.AddListener([stage] {
+        for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage, stage.hud.hint})
+            SetShown(tool, false);
+    });
+    return paint;
+}
+
+// A step whose tools are still to come: it can be left at once.
+GameState::State PassThroughHooks(StateType type, const Stage& stage,
+                                  std::shared_ptr<const CameraPreset> preset = nullptr) {
+    GameState::State step = Hooks(type);
+    step.Event.onStart.AddListener([stage, preset] {
+        SetShown(stage.hud.next, true);
+        if (preset) ToPreset(preset);
+    });
+    return step;
+}
+
+// The last step: until the binding popup exists, the sparkle offer ends the book.
+GameState::State EndHooks(const Stage& stage) {
+    GameState::State end = Hooks(StateType::End);
+    end.Event.onStart.AddListener([stage] {
+        SetShown(stage.hud.next, false);
+        if (GameState* game = GameState::Instance()) game->ShowSpark();
+    });
+    return end;
+}
+
+void WireWin(GameState& game, const Stage& stage) {
+    game.onPreWin.AddListener([stage] {
+        if (stage.hud.require) stage.hud.require->SetDone();
+        CameraControl* control = CameraControl::Instance();
+        if (!control || !control->cam || !stage.success) return;
+        // The camera backs off along the success preset's line of sight until the
+        // notebook held up fits the screen, whatever its shape, and turns to it.
+        const CameraPreset& preset = *stage.success;
+        const Camera& camera = *control->cam;
+        const float tanHalf = std::tan(preset.fov * 0.5f * Mathf::Deg2Rad);
+        const float distance = std::max(kSuccessHalfSize.y / tanHalf, kSuccessHalfSize.x / (tanHalf * camera.Aspect()));
+        const Vector3 at = kSuccessPose + Vector3::Normalize(preset.pos - kSuccessPose) * distance;
+        control->Move(at, preset.duration);
+        control->Zoom(preset.fov, preset.duration);
+        const Vector3 look = Quaternion::LookRotation(kSuccessPose - at).eulerAngles();
+        DORotate(control->cam->transform(), look, preset.duration).SetEase(Ease::InOutQuad);
+    });
+    // Until the win panel exists: the book is done, and the hub takes over.
+    game.onWin.AddListener([] {
+        GameState* state = GameState::Instance();
+        if (state && state->level) {
+            state->level->SetIsDone(true);
+            NoteLevelWon(state->level->id);
+        }
+        auto toRoom = [] {
+            if (LevelManager* manager = LevelManager::Instance()) manager->BackToRoom();
+        };
+        if (FadeImage* fader = FadeImage::Instance())
+            fader->FadeOut(0.3f, toRoom);
+        else
+            toRoom();
+    });
+}
+
+void WireButtons(const Ref<GameState>& game, const PlayHud& hud, const SparkOffer& spark) {
+    hud.nextButton->onClick.AddListener([game] {
+        if (game) game->Next();
+    });
+    spark.sparkle->onClick.AddListener([game] {
+        if (game) game->UseSpark(true);
+    });
+    spark.noThanks->onClick.AddListener([game] {
+        if (game) game->UseSpark(false);
+    });
 }
 
 }  // namespace
@@ -69,10 +250,84 @@ void BuildGameplay(Scene& scene) {
     RenderSettings::ambientLight = Color(0.55f, 0.53f, 0.6f, 1.0f);
     SunLight(scene, {55, -25, 0});
     Desk(scene);
-    CameraRig(scene, Notebook(scene));
+    NotebookParts notebook = BuildNotebook(scene);
+    Transform& book = notebook.controller->transform();
+    // The cover's surface map is made now, while the fader still hides the scene,
+    // rather than at the first stroke.
+    if (GameObject* cover = notebook.controller->paint.Get())
+        if (auto* layer = cover->GetComponent<PaintableTexture>()) layer->Surface();
+    Camera& camera = CameraRig(scene, book);
+    Toothbrush& toothbrush = BuildToothbrush(scene);
+
+    SprayCan can = BuildSprayCan(scene);
+    // Low over the book, so the paint lands just in front of the nozzle, in view.
+    can.spray->height = can.spray->min.y = can.spray->max.y = kCanHeight;
+    can.spray->transform().SetPosition(kCanRest);
+    can.spray->layerMask = LayerMask::GetMask(PaintLayer, NotPaintLayer);
+    can.spray->layerReact = ReactionArea(scene, book);
+
     RectTransform& canvas = MakeCanvas(scene);
-    BuildHapticCue(scene, Ref<Transform>(canvas));
-    BuildFader(scene, Ref<Transform>(canvas));
+    const Ref<Transform> ui(canvas);
+    PlayHud hud = BuildPlayHud(scene, canvas, Ref<Transform>(camera.transform()));
+    can.spray->image = hud.liftTimer;
+    notebook.controller->fill = hud.coverageFill;
+    Palette palette = BuildPalette(scene, ui, can);
+    BrushOffer offer = BuildBrushOffer(scene, ui, can, BuildBrushTemplates(scene),
+                                       {palette.row, Ref<GameObject>(&can.spray->gameObject())});
+    palette.sprayList->brushReward = offer.brushReward;
+    SparkOffer spark = BuildSparkOffer(scene, canvas);
+    // The can and the palette come out with the paint step.
+    can.spray->gameObject().SetActive(false);
+    palette.row->SetActive(false);
+
+    GameObject& cut = scene.CreateGameObject("Cut");
+    cut.SetActive(false);
+    CutStandIn& cutEnd = cut.AddComponent<CutStandIn>();
+
+    GameState& game = scene.CreateGameObject("Game State").AddComponent<GameState>();
+    game.levelTable = Assets::LoadLevelTable();
+    game.noteBook = notebook.controller;
+    game.require = hud.require;
+    game.nextButton = hud.next;
+    game.sprayList = palette.sprayList;
+    game.brush = can.spray;
+    game.progress = hud.progress;
+    game.winEffect = &WinEffect(scene);
+    game.fillStencil = hud.stencilFill;
+    game.handTutorials = hud.handHint;
+    game.toothbrush = &toothbrush;
+    game.winClip = Sounds().success;
+    game.paperCoverPreset = CameraPresets::Load("Camera Presets/Zoom To Paper");
+    game.cutPaperPreset = CameraPresets::Load("Camera Presets/Cut Paper");
+    game.cut = &cut;
+    game.sparkUI = spark.root;
+    game.cloneSpark = &SparkleEffect(scene);
+    game.tutorial = hud.hint;
+    game.testPaint = notebook.stamp;
+    game.fill = notebook.fill;
+    game.brushReward = offer.brushReward;
+    game.onTurnOffDecal.AddListener([] { Decal::TurnOff(); });
+
+    Stage stage{Ref<GameObject>(&can.spray->gameObject()), palette.row, hud,
+                CameraPresets::Load("Camera Presets/Paint"), CameraPresets::Load("Camera Presets/Sticker"),
+                CameraPresets::Load("Camera Presets/Stencil"), CameraPresets::Load("Camera Presets/Success")};
+    game.states.push_back(PaintHooks(stage));
+    game.states.push_back(PassThroughHooks(StateType::Dry, stage));
+    game.states.push_back(PassThroughHooks(StateType::Decal, stage, stage.sticker));
+    game.states.push_back(PassThroughHooks(StateType::Punch, stage));
+    game.states.push_back(PassThroughHooks(StateType::Stencil, stage, stage.stencil));
+    game.states.push_back(PassThroughHooks(StateType::Needle, stage));
+    game.states.push_back(EndHooks(stage));
+    game.states.push_back(PassThroughHooks(StateType::Clip, stage));
+    WireWin(game, stage);
+    const Ref<GameState> play(&game);
+    WireButtons(play, hud, spark);
+    cutEnd.onEnd.AddListener([play] {
+        if (play) play->BeginState();
+    });
+
+    BuildHapticCue(scene, ui);
+    BuildFader(scene, ui);  // last: drawn over everything
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 

@@ -52,9 +52,10 @@ void LevelButtons(RectTransform& canvas) {
     const Color colors[] = {Hex("#FBD3DF"), Hex("#CFE6F7"), Hex("#D8F0CF"), Hex("#FFEBC2")};
     int row = 0;
     for (const auto& level : table->levels) {
-        std::string label = "Level " + std::to_string(row + 1) + (level->IsDone() ? " \u00B7 done" : "");
+        const std::string name = kLevelButtonPrefix + std::to_string(row + 1);
+        std::string label = name + (level->IsDone() ? std::string(" \u00B7 ") + kDoneMark : "");
         float y = -360.0f - row * 150.0f;
-        MakeButton("Level " + std::to_string(row + 1), canvas, {0.5f, 1.0f}, {0, y}, {560, 120}, label,
+        MakeButton(name, canvas, {0.5f, 1.0f}, {0, y}, {560, 120}, label,
                    colors[row % 4], [level] {
                        LevelManager* manager = LevelManager::Instance();
                        if (!manager) return;

@@ -1,15 +1,47 @@
 #include "content/scenes/Scenes.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "content/prefabs/AdOverlay.h"
+#include "content/prefabs/PlayHud.h"
+#include "content/prefabs/Sounds.h"
+#include "engine/math/Random.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/core/camera/CameraPreset.h"
 #include "game/services/ads/AdManager.h"
 #include "game/levels/AssetCheck.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace bindery::content {
+
+namespace {
+
+// What this run played and won, in order, for the report.
+struct PlayRecord {
+    std::vector<std::string> played;
+    std::vector<std::string> won;
+};
+
+PlayRecord& Record() {
+    static PlayRecord record;
+    return record;
+}
+
+nlohmann::json AnalyticsJson() {
+    nlohmann::json events = nlohmann::json::array();
+    for (const AnalyticsEvent& event : Analytics::Events()) {
+        nlohmann::json params = nlohmann::json::object();
+        for (const auto& [key, value] : event.parameters) params[key] = value;
+        events.push_back({{"event", event.name}, {"params", params}});
+    }
+    return events;
+}
+
+}  // namespace
 
 void RegisterScenes(engine::World& world) {
     world.RegisterScene(kStartupScene, BuildStartup);
@@ -22,8 +54,21 @@ void RegisterScenes(engine::World& world) {
 void OnStart(engine::World& world, const engine::Options& options) {
     if (options.ads) AdManager::SetMode(*options.ads);  // before the manager wakes
     BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
+    Sounds();                                           // synthesised at launch, not in a level's first frame
     AdManager::Instance();                              // starts the SDK stand-ins at launch
+    world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
+        if (now != SceneNames::Gameplay) return;
+        LevelManager* manager = LevelManager::Instance();
+        if (manager && manager->currentLevel) Record().played.push_back(manager->currentLevel->id);
+    });
+    if (options.autoplay) {
+        // Unseeded, the bot follows the game's own time-seeded draws.
+        const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
+        autoplay::Install(world, seed, {kSwatchName, kLevelButtonPrefix, kDoneMark});
+    }
 }
+
+void NoteLevelWon(const std::string& levelId) { Record().won.push_back(levelId); }
 
 int ValidateContent() {
     auto problems = ValidateAssets();
@@ -37,6 +82,9 @@ void FillReport(nlohmann::json& report) {
     report["currentLevel"] = manager && manager->currentLevel ? manager->currentLevel->id : "";
     report["levelIndex"] = LevelManager::CurrentLevel();
     report["totalPlay"] = LevelManager::TotalPlay();
+    report["levelsPlayed"] = Record().played;
+    report["levelsWon"] = Record().won;
+    report["analytics"] = AnalyticsJson();
 }
 
 }  // namespace bindery::content

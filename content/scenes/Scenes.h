@@ -1,6 +1,8 @@
 #pragma once
 // Every scene of the game, registered with the world by name, and the game's parts of
 // the executable (asset check, run report).
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app/CommandLine.h"
@@ -9,6 +11,10 @@
 namespace bindery::content {
 
 inline constexpr const char* kStartupScene = "Startup";
+// The hub's level buttons are named this followed by the level's number; a finished
+// level's label carries the done mark.
+inline constexpr const char* kLevelButtonPrefix = "Level ";
+inline constexpr const char* kDoneMark = "done";
 
 void RegisterScenes(engine::World& world);
 
@@ -20,6 +26,8 @@ int ValidateContent();
 
 // The game's fields of the run report.
 void FillReport(nlohmann::json& report);
+// The gameplay scene notes each level won, for the report.
+void NoteLevelWon(const std::string& levelId);
 
 // One builder per scene.
 void BuildStartup(engine::Scene& scene);

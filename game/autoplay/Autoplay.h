@@ -1,0 +1,28 @@
+#pragma once
+// --autoplay: a bot that plays the game as a person would, through the input path
+// only. Once a frame, after the input system has read the frame's events, it looks at
+// the screen (what is shown and where, the colour the badge asks for, the colours of
+// the palette buttons, where the can's nozzle points) and queues the pointer events of
+// its next move, which the game reads on the next frame. It never calls the game:
+// everything it does is a press, a move or a release.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
+
+namespace bindery::autoplay {
+
+// What the bot recognises by name, as a person recognises it by look; the scenes say
+// what they call these things.
+struct Landmarks {
+    std::string swatch;             // the badge's chip of the colour asked for
+    std::string levelButtonPrefix;  // the hub's level buttons: prefix + level number
+    std::string doneMark;           // shown in the label of a finished level's button
+};
+
+// Adds the bot to the world's input phase, after the hooks already there; it lives as
+// long as the world. The same seed gives the same moves.
+engine::ListenerId Install(engine::World& world, std::uint32_t seed, Landmarks landmarks);
+
+}  // namespace bindery::autoplay

@@ -1,0 +1,209 @@
+#include "game/autoplay/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/autoplay/BotRandom.h"
+#include "game/autoplay/BotSight.h"
+#include "game/play/GameState.h"
+
+namespace bindery::autoplay {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+float Difference(const engine::Color& a, const engine::Color& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+Vector2 KeepOnScreen(Vector2 p) {
+    return {std::clamp(p.x, 1.0f, float(engine::Screen::width) - 1.0f),
+            std::clamp(p.y, 1.0f, float(engine::Screen::height) - 1.0f)};
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(std::uint32_t seed, Landmarks landmarks) : sight(std::move(landmarks)), random(seed) {}
+
+void AutoplayBot::Tick(float deltaSeconds) {
+    clock += deltaSeconds;
+    const std::string& scene = engine::World::Current().ActiveScene().Name();
+    if (scene != sceneName) {
+        // A new screen: let go of anything held and take it in first.
+        sceneName = scene;
+        sight.Refresh();
+        LetGo();
+        planned = false;
+        mode = Mode::Looking;
+        Pause(0.8f, 1.2f);
+        return;
+    }
+    switch (mode) {
+        case Mode::Tapping:
+            LetGo();
+            mode = Mode::Looking;
+            Pause(0.35f, 0.7f);
+            return;
+        case Mode::Spraying:
+            Spray(deltaSeconds);
+            return;
+        case Mode::Looking:
+            if (clock >= readyAt) Look();
+            return;
+    }
+}
+
+void AutoplayBot::Look() {
+    Pause(Glance, Glance);  // what the look leads to may wait longer
+    if (Sight::ScreenCovered()) return;
+    if (GameState* game = GameState::Instance())
+        LookAtLevel(*game);
+    else
+        LookAtHub();
+}
+
+void AutoplayBot::LookAtLevel(GameState& game) {
+    if (Sight::Shown(game.sparkUI.Get())) {
+        TapOneOf(*game.sparkUI);
+        return;
+    }
+    if (const engine::GameObject* offer = sight.BrushOffer()) {
+        TapOneOf(*offer);
+        return;
+    }
+    // Next may show before the first zig-zag is over; a tidy player finishes it first.
+    const bool nextShown = Sight::Shown(game.nextButton.Get());
+    const bool finishing = nextShown && planned && !plan.Done() && plan.Pass() == 0 && sight.CanShown();
+    if (nextShown && !finishing) {
+        if (auto centre = Sight::CentreOf(*game.nextButton)) {
+            planned = false;
+            Tap(*centre);
+        }
+        return;
+    }
+    const auto palette = sight.PaletteButtons();
+    if (palette.empty() || !sight.CanShown()) return;  // no paint step on screen
+    if (auto asked = sight.AskedColor()) {
+        auto match = std::min_element(palette.begin(), palette.end(), [&](const auto& a, const auto& b) {
+            return Difference(a.color, *asked) < Difference(b.color, *asked);
+        });
+        if (!match->selected) {
+            Tap(match->centre);
+            return;
+        }
+    }
+    if (!planned || plan.Done()) {
+        auto cover = sight.CoverOnDesk();
+        const int pass = planned ? plan.Pass() + 1 : 0;
+        if (!cover || pass >= MaxPasses) {
+            Pause(1.0f, 1.5f);
+            return;
+        }
+        plan = StrokePlan(*cover, pass, random);
+        planned = true;
+    }
+    BeginStroke();
+}
+
+void AutoplayBot::LookAtHub() {
+    const auto buttons = sight.LevelButtons();
+    if (buttons.empty()) return;
+    auto pick = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) { return !b.done; });
+    if (pick == buttons.end())
+        pick = std::find_if(buttons.begin(), buttons.end(), [this](const auto& b) { return b.number > lastLevel; });
+    if (pick == buttons.end()) pick = buttons.begin();
+    lastLevel = pick->number;
+    Tap(pick->centre);
+}
+
+void AutoplayBot::TapOneOf(const engine::GameObject& panel) {
+    const auto buttons = Sight::ButtonsUnder(panel);
+    if (buttons.empty()) return;
+    const size_t choice = random() % buttons.size();
+    if (auto centre = Sight::CentreOf(*buttons[choice])) Tap(*centre);
+}
+
+void AutoplayBot::Tap(Vector2 at) {
+    Press(at);
+    mode = Mode::Tapping;  // the release goes with the next frame
+}
+
+void AutoplayBot::BeginStroke() {
+    auto cover = sight.CoverOnDesk();
+    if (!cover) return;
+    // Press where the paint lands now, so the finger and the paint move together; the
+    // middle of the cover when that spot is off screen or under a control.
+    std::optional<Vector2> at;
+    if (auto aim = sight.NozzleAim(cover->Top())) at = sight.ScreenOf(*aim);
+    if (!at || !Sight::OnScreen(*at) || !Sight::FreeOfUi(*at)) at = sight.ScreenOf(cover->Centre());
+    if (!at || !Sight::FreeOfUi(*at)) {
+        Pause(0.3f, 0.5f);
+        return;
+    }
+    Press(*at);
+    point = 0;
+    framesOnPoint = 0;
+    mode = Mode::Spraying;
+}
+
+void AutoplayBot::Spray(float deltaSeconds) {
+    auto cover = sight.CoverOnDesk();
+    auto aim = cover ? sight.NozzleAim(cover->Top()) : std::nullopt;
+    auto now = cover ? sight.OnPlane(commanded, cover->Top()) : std::nullopt;
+    auto before = cover ? sight.OnPlane(previous, cover->Top()) : std::nullopt;
+    if (!aim || !now || !before || plan.Done()) {
+        LetGo();
+        mode = Mode::Looking;
+        return;
+    }
+    // The game has read last tick's move but not shown it yet: the paint point will
+    // have moved with the finger by then.
+    const Vector3 predicted = *aim + (*now - *before);
+    const auto& stroke = plan.Stroke();
+    Vector3 toGo = stroke[point] - predicted;
+    toGo.y = 0.0f;
+    while (toGo.Magnitude() < Reached || ++framesOnPoint > FramesPerPoint) {
+        framesOnPoint = 0;
+        if (++point == stroke.size()) {
+            LetGo();
+            plan.NextStroke();
+            mode = Mode::Looking;
+            Pause(0.05f, 0.12f);
+            return;
+        }
+        toGo = stroke[point] - predicted;
+        toGo.y = 0.0f;
+    }
+    const float reach = PaintSpeed * deltaSeconds;
+    const Vector3 step = toGo.Magnitude() > reach ? toGo * (reach / toGo.Magnitude()) : toGo;
+    auto next = sight.ScreenOf(*now + step);
+    MoveTo(KeepOnScreen(next ? *next : commanded));
+}
+
+void AutoplayBot::Pause(float low, float high) { readyAt = clock + Between(random, low, high); }
+
+void AutoplayBot::Press(Vector2 at) {
+    at = KeepOnScreen(at);
+    engine::Input::QueuePointer(engine::Input::PointerAction::Down, at);
+    fingerDown = true;
+    commanded = previous = at;
+}
+
+void AutoplayBot::MoveTo(Vector2 at) {
+    engine::Input::QueuePointer(engine::Input::PointerAction::Move, at);
+    previous = commanded;
+    commanded = at;
+}
+
+void AutoplayBot::LetGo() {
+    if (!fingerDown) return;
+    engine::Input::QueuePointer(engine::Input::PointerAction::Up, commanded);
+    fingerDown = false;
+}
+
+}  // namespace bindery::autoplay

@@ -1,0 +1,75 @@
+#pragma once
+// The bot behind --autoplay (see Autoplay.h). It looks, then acts, then waits a
+// person's reaction time before it looks again:
+//   hub       taps the first level button not marked done (all done: the one after
+//             the level it played last)
+//   level     on an offer (sparkle, brush) taps one of its buttons; when the next
+//             button shows, taps it; in a paint step, taps the palette button whose
+//             colour is the badge's swatch, then sprays the cover in zig-zag strokes
+//             (press, a small move each frame, release) until the next button shows
+//             (finishing the first zig-zag it is on, so no stripe stays white)
+// A stroke is steered by watching where the nozzle points: each frame the finger
+// moves so that the paint point heads for the stroke's next point at a steady speed.
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/autoplay/BotSight.h"
+#include "game/autoplay/StrokePlan.h"
+
+namespace bindery {
+class GameState;
+}
+
+namespace bindery::autoplay {
+
+class AutoplayBot {
+public:
+    static constexpr float PaintSpeed = 2.4f;    // world units a second the paint point moves
+    static constexpr float Reached = 0.02f;      // a stroke point this close counts as reached
+    static constexpr int FramesPerPoint = 120;   // then it gives up on a point it cannot reach
+    static constexpr int MaxPasses = 6;          // zig-zags over one cover before it waits
+    static constexpr float Glance = 0.1f;        // seconds between looks while nothing is to be done
+
+    AutoplayBot(std::uint32_t seed, Landmarks landmarks);
+    // Once a frame, after the frame's input has been read; queues the next frame's.
+    void Tick(float deltaSeconds);
+
+private:
+    enum class Mode { Looking, Tapping, Spraying };
+
+    void Look();
+    void LookAtLevel(GameState& game);
+    void LookAtHub();
+    void TapOneOf(const engine::GameObject& panel);
+    void Tap(engine::Vector2 at);
+    void Spray(float deltaSeconds);
+    void BeginStroke();
+    // Waits between low and high seconds before the next look.
+    void Pause(float low, float high);
+
+    void Press(engine::Vector2 at);
+    void MoveTo(engine::Vector2 at);
+    void LetGo();
+
+    Sight sight;
+    std::mt19937 random;
+    Mode mode = Mode::Looking;
+    float clock = 0.0f;
+    float readyAt = 0.0f;
+    std::string sceneName;
+    int lastLevel = 0;
+
+    bool fingerDown = false;
+    engine::Vector2 commanded;  // the finger's position queued last tick (the game reads it this frame)
+    engine::Vector2 previous;   // the one before, which made what the bot sees now
+
+    bool planned = false;  // a plan exists for the current paint step
+    StrokePlan plan;
+    size_t point = 0;  // the stroke point being steered to
+    int framesOnPoint = 0;
+};
+
+}  // namespace bindery::autoplay

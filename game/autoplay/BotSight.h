@@ -1,0 +1,96 @@
+#pragma once
+// What the bot can see of the screen, the way a person sees it: which controls are
+// shown and where (screen pixels, origin at the bottom left), whether the fader covers
+// the screen, the colours of the badge's swatch and of the palette buttons, and where
+// in the world the notebook's cover lies and the can's nozzle points. Nothing here
+// changes the game.
+//
+// It keeps handles on what it has found, and looks for them again only on a new
+// screen (Refresh), so that watching every frame stays cheap.
+#include <optional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/autoplay/Autoplay.h"
+
+namespace bindery {
+class BrushReward;
+class NoteBookController;
+class Spray;
+class SprayList;
+}  // namespace bindery
+
+namespace bindery::autoplay {
+
+class Sight {
+public:
+    explicit Sight(Landmarks landmarks) : landmarks(std::move(landmarks)) {}
+
+    // A new scene is on the screen: find its landmarks.
+    void Refresh();
+
+    static bool Shown(const engine::GameObject* object);
+    // The centre of a UI element on the screen; nothing without a rect.
+    static std::optional<engine::Vector2> CentreOf(const engine::GameObject& element);
+    // The shown, usable buttons at or under root, in hierarchy order.
+    static std::vector<engine::GameObject*> ButtonsUnder(const engine::GameObject& root);
+    // The scene's fader hides the screen (or is on its way to).
+    static bool ScreenCovered();
+    // No UI element would take a press at this point.
+    static bool FreeOfUi(engine::Vector2 screen);
+    static bool OnScreen(engine::Vector2 screen);
+
+    // The main camera's view of the world.
+    std::optional<engine::Vector2> ScreenOf(const engine::Vector3& world) const;
+    // Where the pixel's line of sight meets the horizontal plane at height y.
+    std::optional<engine::Vector3> OnPlane(engine::Vector2 screen, float y) const;
+
+    struct LevelButton {
+        int number = 0;  // as its name reads
+        bool done = false;
+        engine::Vector2 centre;
+    };
+    // The hub's shown level buttons, by number.
+    std::vector<LevelButton> LevelButtons() const;
+
+    struct PaletteButton {
+        engine::Color color;
+        bool selected = false;  // its highlight shows
+        engine::Vector2 centre;
+    };
+    // The shown palette buttons, left to right; none while the palette is hidden.
+    std::vector<PaletteButton> PaletteButtons() const;
+    // The colour of the badge's swatch, while it shows.
+    std::optional<engine::Color> AskedColor() const;
+    // The brush offer, while it shows.
+    const engine::GameObject* BrushOffer() const;
+
+    // The top of the notebook's cover, in world space, while the cover shows.
+    struct Cover {
+        engine::Vector3 min, max;
+        float Top() const { return max.y; }
+        engine::Vector3 Centre() const { return (min + max) * 0.5f; }
+    };
+    std::optional<Cover> CoverOnDesk() const;
+    // The spray can shows: it can be steered.
+    bool CanShown() const;
+    // Where the can's nozzle points on the horizontal plane at height y.
+    std::optional<engine::Vector3> NozzleAim(float y) const;
+
+private:
+    Landmarks landmarks;
+    engine::Ref<engine::Camera> eye;
+    engine::Ref<NoteBookController> book;
+    engine::Ref<Spray> can;
+    engine::Ref<SprayList> palette;
+    engine::Ref<BrushReward> offer;
+    engine::Ref<engine::Image> swatch;
+};
+
+}  // namespace bindery::autoplay
