@@ -15,6 +15,8 @@
 #include "content/prefabs/SprayCan.h"
 #include "content/prefabs/Toothbrush.h"
 #include "content/prefabs/UiKit.h"
+#include "content/prefabs/EndPopup.h"
+#include "content/prefabs/Stickers.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/ParticlePresets.h"
 #include "engine/math/Mathf.h"
@@ -137,6 +139,8 @@ struct Stage {
     Ref<GameObject> palette;
     PlayHud hud;
     std::shared_ptr<const CameraPreset> paint, sticker, stencil, success;
+    Ref<ListDecal> stickers;
+    Ref<RectTransform> endPopup;
 };
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -188,12 +192,62 @@ GameState::State PassThroughHooks(StateType type, const Stage& stage,
     return step;
 }
 
-// The last step: until the binding popup exists, the sparkle offer ends the book.
+// Stickers: the list comes out; a placed sticker shows the next button; leaving the
+// step stamps every placed sticker for good.
+GameState::State DecalHooks(const Stage& stage) {
+    GameState::State decal = Hooks(StateType::Decal);
+    decal.Event.onStart.AddListener([stage] {
+        SetShown(stage.hud.next, false);
+        SetShown(stage.palette, false);
+        if (ListDecal* list = stage.stickers.Get()) list->gameObject().SetActive(true);
+        ToPreset(stage.sticker);
+    });
+    decal.Event.onNext.AddListener([stage] {
+        if (ListDecal* list = stage.stickers.Get()) {
+            list->Bind();
+            list->gameObject().SetActive(false);
+        }
+    });
+    return decal;
+}
+
+// Stencils: the can and the palette spray through each sheet in turn.
+GameState::State StencilHooks(const Stage& stage) {
+    GameState::State stencil = Hooks(StateType::Stencil);
+    stencil.Event.onStart.AddListener([stage] {
+        SetShown(stage.hud.next, false);
+        SetShown(stage.palette, true);  // OnStartStencil hides it again for a printing stencil
+        SetShown(stage.hud.coverage, true);
+        if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(true);
+        if (GameState* game = GameState::Instance()) game->OnStartStencil();
+        ToPreset(stage.stencil);
+    });
+    stencil.Event.onNext.AddListener([stage] {
+        for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage}) SetShown(tool, false);
+        if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(false);
+    });
+    return stencil;
+}
+
+// Until the binding tools exist the chosen binding is done at once, and the sparkle
+// offer follows at the pointer's release.
+GameState::State BindingStandInHooks(StateType type) {
+    GameState::State binding = Hooks(type);
+    binding.Event.onStart.AddListener([type] {
+        GameState* game = GameState::Instance();
+        if (!game) return;
+        if (type == StateType::Punch) game->isWin = true;
+        game->canShowSpark = true;
+    });
+    return binding;
+}
+
+// The last step: the player picks spring or sewing.
 GameState::State EndHooks(const Stage& stage) {
     GameState::State end = Hooks(StateType::End);
     end.Event.onStart.AddListener([stage] {
         SetShown(stage.hud.next, false);
-        if (GameState* game = GameState::Instance()) game->ShowSpark();
+        if (RectTransform* popup = stage.endPopup.Get()) ShowEndPopup(*popup);
     });
     return end;
 }
@@ -268,6 +322,8 @@ void BuildGameplay(Scene& scene) {
 
     RectTransform& canvas = MakeCanvas(scene);
     const Ref<Transform> ui(canvas);
+    // Under the HUD: the list's unselect panel catches every tap it sits over.
+    StickerList stickers = BuildStickerList(scene, canvas);
     PlayHud hud = BuildPlayHud(scene, canvas, Ref<Transform>(camera.transform()));
     can.spray->image = hud.liftTimer;
     notebook.controller->fill = hud.coverageFill;
@@ -276,6 +332,7 @@ void BuildGameplay(Scene& scene) {
                                        {palette.row, Ref<GameObject>(&can.spray->gameObject())});
     palette.sprayList->brushReward = offer.brushReward;
     SparkOffer spark = BuildSparkOffer(scene, canvas);
+    EndPopup endPopup = BuildEndPopup(scene, canvas);
     // The can and the palette come out with the paint step.
     can.spray->gameObject().SetActive(false);
     palette.row->SetActive(false);
@@ -307,16 +364,19 @@ void BuildGameplay(Scene& scene) {
     game.fill = notebook.fill;
     game.brushReward = offer.brushReward;
     game.onTurnOffDecal.AddListener([] { Decal::TurnOff(); });
+    game.endPopup = endPopup.popup;
+    game.fillPrefabs = &BuildTransferSheet(scene, Ref<Transform>(book)).gameObject();
 
     Stage stage{Ref<GameObject>(&can.spray->gameObject()), palette.row, hud,
                 CameraPresets::Load("Camera Presets/Paint"), CameraPresets::Load("Camera Presets/Sticker"),
-                CameraPresets::Load("Camera Presets/Stencil"), CameraPresets::Load("Camera Presets/Success")};
+                CameraPresets::Load("Camera Presets/Stencil"), CameraPresets::Load("Camera Presets/Success"),
+                stickers.list, endPopup.popup};
     game.states.push_back(PaintHooks(stage));
     game.states.push_back(PassThroughHooks(StateType::Dry, stage));
-    game.states.push_back(PassThroughHooks(StateType::Decal, stage, stage.sticker));
-    game.states.push_back(PassThroughHooks(StateType::Punch, stage));
-    game.states.push_back(PassThroughHooks(StateType::Stencil, stage, stage.stencil));
-    game.states.push_back(PassThroughHooks(StateType::Needle, stage));
+    game.states.push_back(DecalHooks(stage));
+    game.states.push_back(BindingStandInHooks(StateType::Punch));
+    game.states.push_back(StencilHooks(stage));
+    game.states.push_back(BindingStandInHooks(StateType::Needle));
     game.states.push_back(EndHooks(stage));
     game.states.push_back(PassThroughHooks(StateType::Clip, stage));
     WireWin(game, stage);

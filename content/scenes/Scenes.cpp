@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/prefabs/AdOverlay.h"
+#include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
 #include "content/prefabs/Sounds.h"
 #include "engine/math/Random.h"
@@ -44,6 +45,7 @@ nlohmann::json AnalyticsJson() {
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
+    RegisterStencilTemplates();
     world.RegisterScene(kStartupScene, BuildStartup);
     // The hub answers to both names: start-up opens it as "Scenes/Room".
     world.RegisterScene(std::string(SceneNames::StartRoom), BuildRoom);

@@ -72,6 +72,10 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         TapOneOf(*game.sparkUI);
         return;
     }
+    if (engine::Transform* popup = game.endPopup.Get(); popup && Sight::Shown(&popup->gameObject())) {
+        TapOneOf(popup->gameObject());  // spring or sewing
+        return;
+    }
     if (const engine::GameObject* offer = sight.BrushOffer()) {
         TapOneOf(*offer);
         return;

@@ -3,7 +3,7 @@
 // person's reaction time before it looks again:
 //   hub       taps the first level button not marked done (all done: the one after
 //             the level it played last)
-//   level     on an offer (sparkle, brush) taps one of its buttons; when the next
+//   level     on an offer (sparkle, brush) or the end popup taps one of its buttons; when the next
 //             button shows, taps it; in a paint step, taps the palette button whose
 //             colour is the badge's swatch, then sprays the cover in zig-zag strokes
 //             (press, a small move each frame, release) until the next button shows

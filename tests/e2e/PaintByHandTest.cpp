@@ -1,6 +1,6 @@
 // A person's play of the introductory level, as timed input: pick a colour on the
 // palette (a wrong one first), spray the cover in strokes across it, tap Next once it
-// shows, decline the sparkle, and the hub opens. Coordinates are the 720 x 1280
+// shows, bind with the spring, decline the sparkle, and the hub opens. Coordinates are the 720 x 1280
 // window's, from its top-left corner.
 #include <gtest/gtest.h>
 
@@ -40,6 +40,7 @@ std::string PaintTheIntro() {
             else
                 Stroke(script, 20, 500, 700, 526);
     script << "wait 0.5\ntap 360 1007\n"    // Next
+           << "wait 1.0\ntap 217 1027\n"    // the spring of the end popup
            << "wait 1.5\ntap 360 1133\n";   // No thanks
     return script.str();
 }
