@@ -158,6 +158,13 @@ GameState::State Hooks(StateType type) {
     return state;
 }
 
+// The badge's chip and notebook, and the coverage bar, take the colour asked for.
+void ShowAsked(const Stage& stage, const Color& asked) {
+    if (stage.hud.swatch) stage.hud.swatch->color = asked;
+    if (stage.hud.notebook) stage.hud.notebook->color = asked;
+    if (stage.hud.coverageFill) stage.hud.coverageFill->color = Deeper(asked);
+}
+
 // Paint: the can, the palette, the coverage bar and the hint come out, the next button
 // waits for the cover; the badge shows the colour asked for.
 GameState::State PaintHooks(const Stage& stage) {
@@ -166,12 +173,7 @@ GameState::State PaintHooks(const Stage& stage) {
         SetShown(stage.hud.next, false);
         for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage, stage.hud.hint})
             SetShown(tool, true);
-        if (GameState* game = GameState::Instance()) {
-            const Color asked = game->GetColorRequire();
-            if (stage.hud.swatch) stage.hud.swatch->color = asked;
-            if (stage.hud.notebook) stage.hud.notebook->color = asked;
-            if (stage.hud.coverageFill) stage.hud.coverageFill->color = Deeper(asked);
-        }
+        if (GameState* game = GameState::Instance()) ShowAsked(stage, game->GetColorRequire());
         ToPreset(stage.paint);
     });
     paint.Event.onNext.AddListener([stage] {
@@ -219,7 +221,10 @@ GameState::State StencilHooks(const Stage& stage) {
         SetShown(stage.palette, true);  // OnStartStencil hides it again for a printing stencil
         SetShown(stage.hud.coverage, true);
         if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(true);
-        if (GameState* game = GameState::Instance()) game->OnStartStencil();
+        if (GameState* game = GameState::Instance()) {
+            game->OnStartStencil();
+            ShowAsked(stage, game->GetColorRequire());
+        }
         ToPreset(stage.stencil);
     });
     stencil.Event.onNext.AddListener([stage] {
