@@ -45,24 +45,25 @@ void Shelves(Scene& scene) {
     }
 }
 
-// Until the shelf-side level list arrives, the levels are a column of buttons.
+// Until the shelf-side level list arrives, the levels are buttons two to a row.
 void LevelButtons(RectTransform& canvas) {
     auto table = Assets::LoadLevelTable();
     if (!table) return;
     const Color colors[] = {Hex("#FBD3DF"), Hex("#CFE6F7"), Hex("#D8F0CF"), Hex("#FFEBC2")};
-    int row = 0;
+    int index = 0;
     for (const auto& level : table->levels) {
-        const std::string name = kLevelButtonPrefix + std::to_string(row + 1);
+        const std::string name = kLevelButtonPrefix + std::to_string(index + 1);
         std::string label = name + (level->IsDone() ? std::string(" \u00B7 ") + kDoneMark : "");
-        float y = -360.0f - row * 150.0f;
-        MakeButton(name, canvas, {0.5f, 1.0f}, {0, y}, {560, 120}, label,
-                   colors[row % 4], [level] {
+        const float x = index % 2 == 0 ? -215.0f : 215.0f;
+        const float y = -340.0f - (index / 2) * 150.0f;
+        MakeButton(name, canvas, {0.5f, 1.0f}, {x, y}, {410, 120}, label,
+                   colors[(index / 2 + index % 2) % 4], [level] {
                        LevelManager* manager = LevelManager::Instance();
                        if (!manager) return;
                        manager->currentLevel = level;
                        manager->Load();
                    });
-        ++row;
+        ++index;
     }
 }
 

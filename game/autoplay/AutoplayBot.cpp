@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "game/autoplay/BotRandom.h"
 #include "game/autoplay/BotSight.h"
+#include "game/autoplay/StickerSpots.h"
 #include "game/play/GameState.h"
 
 namespace bindery::autoplay {
@@ -39,6 +40,7 @@ void AutoplayBot::Tick(float deltaSeconds) {
         sight.Refresh();
         LetGo();
         planned = false;
+        sheetReadyAt = -1.0f;
         mode = Mode::Looking;
         Pause(0.8f, 1.2f);
         return;
@@ -51,6 +53,9 @@ void AutoplayBot::Tick(float deltaSeconds) {
             return;
         case Mode::Spraying:
             Spray(deltaSeconds);
+            return;
+        case Mode::Dragging:
+            Dragging(deltaSeconds);
             return;
         case Mode::Looking:
             if (clock >= readyAt) Look();
@@ -73,15 +78,29 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         return;
     }
     if (engine::Transform* popup = game.endPopup.Get(); popup && Sight::Shown(&popup->gameObject())) {
-        TapOneOf(popup->gameObject());  // spring or sewing
+        // Its choices in order: spring, then sewing.
+        const auto choices = Sight::ButtonsUnder(popup->gameObject());
+        if (choices.empty()) return;
+        if (auto centre = Sight::CentreOf(*choices[size_t(bindings) % choices.size()])) {
+            ++bindings;
+            Tap(*centre);
+        }
         return;
     }
     if (const engine::GameObject* offer = sight.BrushOffer()) {
         TapOneOf(*offer);
         return;
     }
-    // Next may show before the first zig-zag is over; a tidy player finishes it first.
     const bool nextShown = Sight::Shown(game.nextButton.Get());
+    if (!sight.StickerItems().empty()) {
+        LookAtStickers(game, nextShown);
+        return;
+    }
+    if (Sight::Shown(game.fillStencil ? &game.fillStencil->gameObject() : nullptr)) {
+        LookAtStencil();
+        return;
+    }
+    // Next may show before the first zig-zag is over; a tidy player finishes it first.
     const bool finishing = nextShown && planned && !plan.Done() && plan.Pass() == 0 && sight.CanShown();
     if (nextShown && !finishing) {
         if (auto centre = Sight::CentreOf(*game.nextButton)) {
@@ -90,28 +109,91 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         }
         return;
     }
-    const auto palette = sight.PaletteButtons();
-    if (palette.empty() || !sight.CanShown()) return;  // no paint step on screen
-    if (auto asked = sight.AskedColor()) {
-        auto match = std::min_element(palette.begin(), palette.end(), [&](const auto& a, const auto& b) {
-            return Difference(a.color, *asked) < Difference(b.color, *asked);
-        });
-        if (!match->selected) {
-            Tap(match->centre);
-            return;
-        }
-    }
-    if (!planned || plan.Done()) {
-        auto cover = sight.CoverOnDesk();
-        const int pass = planned ? plan.Pass() + 1 : 0;
-        if (!cover || pass >= MaxPasses) {
-            Pause(1.0f, 1.5f);
-            return;
-        }
-        plan = StrokePlan(*cover, pass, random);
-        planned = true;
+    if (sight.PaletteButtons().empty() || !sight.CanShown()) return;  // no paint step on screen
+    if (PickAskedColor()) return;
+    if ((!planned || plan.Done()) && !PlanPass(false)) {
+        Pause(1.0f, 1.5f);
+        return;
     }
     BeginStroke();
+}
+
+void AutoplayBot::LookAtStickers(GameState& game, bool nextShown) {
+    const auto cover = sight.CoverOnDesk();
+    if (!cover) return;
+    const std::vector<std::string> wanted = game.GetStickerRequire();  // the badge's pictures
+    const auto placed = Sight::PlacedStickers();
+    std::vector<bool> taken(placed.size(), false);
+    const auto spots = StickerSpots(*cover, int(wanted.size()));
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const auto target = sight.ScreenOf(spots[i]);
+        if (!target) return;
+        size_t p = 0;
+        while (p < placed.size() && (taken[p] || placed[p].sprite != wanted[i])) ++p;
+        if (p == placed.size()) {
+            const auto items = sight.StickerItems();
+            auto item = std::find_if(items.begin(), items.end(), [&](const auto& s) { return s.sprite == wanted[i]; });
+            if (item != items.end()) Tap(item->centre);
+            return;
+        }
+        taken[p] = true;
+        if ((placed[p].centre - *target).Magnitude() > StickerSpot) {
+            Drag(placed[p].centre, *target);
+            return;
+        }
+    }
+    if (nextShown)
+        if (auto centre = Sight::CentreOf(*game.nextButton)) Tap(*centre);
+}
+
+void AutoplayBot::LookAtStencil() {
+    const auto cover = sight.CoverOnDesk();
+    if (!cover) return;
+    if (!sight.CanShown()) {
+        // The can is put away while a sheet is lifted or peeled: pull it up off the book.
+        planned = false;
+        sheetReadyAt = -1.0f;
+        if (auto centre = sight.ScreenOf(cover->Centre()); centre && Sight::FreeOfUi(*centre))
+            Drag(*centre, *centre + Vector2(0.0f, float(engine::Screen::height) * 0.35f));
+        Pause(0.6f, 0.9f);
+        return;
+    }
+    if (sheetReadyAt < 0.0f) {
+        sheetReadyAt = clock + SheetSettles;  // a new sheet is coming in
+        readyAt = sheetReadyAt;
+        return;
+    }
+    if (PickAskedColor()) return;
+    if (planned && plan.Done() && !rested) {
+        rested = true;  // hands off: a covered sheet lifts; one that is not gets another pass
+        Pause(SheetLifts, SheetLifts + 0.3f);
+        return;
+    }
+    if ((!planned || plan.Done()) && !PlanPass(true)) return;
+    BeginStroke();
+}
+
+bool AutoplayBot::PickAskedColor() {
+    const auto palette = sight.PaletteButtons();
+    const auto asked = sight.AskedColor();
+    if (palette.empty() || !asked) return false;
+    auto match = std::min_element(palette.begin(), palette.end(), [&](const auto& a, const auto& b) {
+        return Difference(a.color, *asked) < Difference(b.color, *asked);
+    });
+    if (match->selected) return false;
+    Tap(match->centre);
+    return true;
+}
+
+bool AutoplayBot::PlanPass(bool wrap) {
+    auto cover = sight.CoverOnDesk();
+    int pass = planned ? plan.Pass() + 1 : 0;
+    if (wrap) pass %= MaxPasses;
+    if (!cover || pass >= MaxPasses) return false;
+    plan = StrokePlan(*cover, pass, random);
+    planned = true;
+    rested = false;
+    return true;
 }
 
 void AutoplayBot::LookAtHub() {
@@ -135,6 +217,24 @@ void AutoplayBot::TapOneOf(const engine::GameObject& panel) {
 void AutoplayBot::Tap(Vector2 at) {
     Press(at);
     mode = Mode::Tapping;  // the release goes with the next frame
+}
+
+void AutoplayBot::Drag(Vector2 from, Vector2 to) {
+    Press(from);
+    dragTo = KeepOnScreen(to);
+    mode = Mode::Dragging;
+}
+
+void AutoplayBot::Dragging(float deltaSeconds) {
+    const Vector2 toGo = dragTo - commanded;
+    const float reach = DragSpeed * deltaSeconds;
+    if (toGo.Magnitude() <= 0.5f) {
+        LetGo();  // it has been held still at the end for a frame
+        mode = Mode::Looking;
+        Pause(0.3f, 0.5f);
+        return;
+    }
+    MoveTo(toGo.Magnitude() > reach ? commanded + toGo * (reach / toGo.Magnitude()) : dragTo);
 }
 
 void AutoplayBot::BeginStroke() {

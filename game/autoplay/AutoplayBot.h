@@ -8,6 +8,13 @@
 //             colour is the badge's swatch, then sprays the cover in zig-zag strokes
 //             (press, a small move each frame, release) until the next button shows
 //             (finishing the first zig-zag it is on, so no stripe stays white)
+//   stickers  taps each sticker the level asks for in the list and drags it from where
+//             it appears to a spot of its own on the cover; then taps next
+//   stencil   picks the colour asked for, sprays the sheet in zig-zag passes, leaving
+//             the screen alone after each so a covered sheet lifts; a lifted sheet (the
+//             can put away) it presses and drags up off the book, which also peels the
+//             transfer sheet; the last sheet ends the step by itself
+//   end popup spring, then sewing the next time, and so on
 // A stroke is steered by watching where the nozzle points: each frame the finger
 // moves so that the paint point heads for the stroke's next point at a steady speed.
 #include <cstdint>
@@ -32,17 +39,30 @@ public:
     static constexpr int FramesPerPoint = 120;   // then it gives up on a point it cannot reach
     static constexpr int MaxPasses = 6;          // zig-zags over one cover before it waits
     static constexpr float Glance = 0.1f;        // seconds between looks while nothing is to be done
+    static constexpr float DragSpeed = 900.0f;   // pixels a second a dragging finger moves
+    static constexpr float SheetSettles = 2.2f;  // a stencil sheet slides in and lies flat
+    static constexpr float SheetLifts = 3.2f;    // hands off this long and a covered sheet lifts
+    static constexpr float StickerSpot = 30.0f;  // pixels from its spot a sticker may lie
 
     AutoplayBot(std::uint32_t seed, Landmarks landmarks);
     // Once a frame, after the frame's input has been read; queues the next frame's.
     void Tick(float deltaSeconds);
 
 private:
-    enum class Mode { Looking, Tapping, Spraying };
+    enum class Mode { Looking, Tapping, Spraying, Dragging };
 
     void Look();
     void LookAtLevel(GameState& game);
     void LookAtHub();
+    void LookAtStickers(GameState& game, bool nextShown);
+    void LookAtStencil();
+    // Taps the palette button of the badge's colour if another one is selected.
+    bool PickAskedColor();
+    // Plans the next zig-zag over the cover; false when there is nothing to spray.
+    bool PlanPass(bool wrap);
+    // Press at from, move steadily to to, release.
+    void Drag(engine::Vector2 from, engine::Vector2 to);
+    void Dragging(float deltaSeconds);
     void TapOneOf(const engine::GameObject& panel);
     void Tap(engine::Vector2 at);
     void Spray(float deltaSeconds);
@@ -61,6 +81,7 @@ private:
     float readyAt = 0.0f;
     std::string sceneName;
     int lastLevel = 0;
+    int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
 
     bool fingerDown = false;
     engine::Vector2 commanded;  // the finger's position queued last tick (the game reads it this frame)
@@ -70,6 +91,10 @@ private:
     StrokePlan plan;
     size_t point = 0;  // the stroke point being steered to
     int framesOnPoint = 0;
+
+    bool rested = false;        // the hands-off wait after the last stencil pass is over
+    float sheetReadyAt = -1.0f; // when the stencil sheet in play lies flat; < 0 before it came
+    engine::Vector2 dragTo;
 };
 
 }  // namespace bindery::autoplay

@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/ui/FadeImage.h"
 #include "game/play/notebook/NoteBookController.h"
+#include "game/tools/stickers/Decal.h"
+#include "game/tools/stickers/ItemDecal.h"
+#include "game/tools/stickers/ListDecal.h"
 #include "game/tools/painting/spray/BrushReward.h"
 #include "game/tools/painting/spray/ItemSpray.h"
 #include "game/tools/painting/spray/Spray.h"
@@ -48,6 +51,7 @@ void Sight::Refresh() {
     can = engine::FindObjectOfType<Spray>(true);
     palette = engine::FindObjectOfType<SprayList>(true);
     offer = engine::FindObjectOfType<BrushReward>(true);
+    stickers = engine::FindObjectOfType<ListDecal>(true);
     swatch = {};
     for (engine::Image* image : engine::World::Current().FindObjectsOfType<engine::Image>(true))
         if (image->gameObject().Name() == landmarks.swatch) swatch = image;
@@ -105,7 +109,8 @@ std::vector<Sight::LevelButton> Sight::LevelButtons() const {
         const engine::GameObject& object = button->gameObject();
         auto number = NumberAfter(object.Name(), landmarks.levelButtonPrefix);
         auto centre = CentreOf(object);
-        if (!number || !centre || !button->Interactable()) continue;
+        // A button below the screen's edge cannot be pressed.
+        if (!number || !centre || !OnScreen(*centre) || !button->Interactable()) continue;
         const bool done = !landmarks.doneMark.empty() && Caption(object).find(landmarks.doneMark) != std::string::npos;
         found.push_back({*number, done, *centre});
     }
@@ -139,11 +144,41 @@ const engine::GameObject* Sight::BrushOffer() const {
 }
 
 std::optional<Sight::Cover> Sight::CoverOnDesk() const {
+    // A printing stencil sprays the other layer of the cover, which shows instead.
     const engine::GameObject* cover = book ? book->paint.Get() : nullptr;
+    if (!Shown(cover) && book) cover = book->notPaint.Get();
     const engine::Renderer* look = Shown(cover) ? cover->GetComponent<engine::Renderer>() : nullptr;
     if (!look) return std::nullopt;
     const engine::Bounds bounds = look->GetBounds();
     return Cover{bounds.Min(), bounds.Max()};
+}
+
+bool Sight::OverCover(Vector2 screen, const Cover& cover, float margin) const {
+    auto at = OnPlane(screen, cover.Top());
+    return at && at->x > cover.min.x + margin && at->x < cover.max.x - margin && at->z > cover.min.z + margin &&
+           at->z < cover.max.z - margin;
+}
+
+std::vector<Sight::Sticker> Sight::StickerItems() const {
+    std::vector<Sticker> found;
+    const engine::Transform* row = stickers && Shown(&stickers->gameObject()) ? stickers->content.Get() : nullptr;
+    if (!row) return found;
+    for (int i = 0; i < row->ChildCount(); ++i) {
+        const engine::GameObject& entry = row->GetChild(i)->gameObject();
+        const ItemDecal* item = entry.GetComponent<ItemDecal>();
+        auto centre = CentreOf(entry);
+        if (item && centre && Shown(&entry) && OnScreen(*centre)) found.push_back({item->SpriteName(), *centre});
+    }
+    return found;
+}
+
+std::vector<Sight::Sticker> Sight::PlacedStickers() {
+    std::vector<Sticker> found;
+    for (const engine::Ref<Decal>& decal : ListDecal::Decals) {
+        if (!decal || !Shown(&decal->gameObject())) continue;
+        if (auto centre = CentreOf(decal->gameObject())) found.push_back({decal->SpriteName(), *centre});
+    }
+    return found;
 }
 
 bool Sight::CanShown() const { return can && Shown(&can->gameObject()); }

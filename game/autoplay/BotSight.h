@@ -8,6 +8,7 @@
 // It keeps handles on what it has found, and looks for them again only on a new
 // screen (Refresh), so that watching every frame stays cheap.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 
 namespace bindery {
 class BrushReward;
+class ListDecal;
 class NoteBookController;
 class Spray;
 class SprayList;
@@ -56,7 +58,7 @@ public:
         bool done = false;
         engine::Vector2 centre;
     };
-    // The hub's shown level buttons, by number.
+    // The hub's level buttons on the screen, by number.
     std::vector<LevelButton> LevelButtons() const;
 
     struct PaletteButton {
@@ -78,6 +80,19 @@ public:
         engine::Vector3 Centre() const { return (min + max) * 0.5f; }
     };
     std::optional<Cover> CoverOnDesk() const;
+    // Whether the screen point's line of sight falls on the cover, a margin inside its edges.
+    bool OverCover(engine::Vector2 screen, const Cover& cover, float margin) const;
+
+    // A picture with its resource name, where it shows on the screen.
+    struct Sticker {
+        std::string sprite;
+        engine::Vector2 centre;
+    };
+    // The sticker list's shown items, in list order; none while the list is hidden.
+    std::vector<Sticker> StickerItems() const;
+    // The stickers placed from the list, in placement order.
+    static std::vector<Sticker> PlacedStickers();
+
     // The spray can shows: it can be steered.
     bool CanShown() const;
     // Where the can's nozzle points on the horizontal plane at height y.
@@ -91,6 +106,7 @@ private:
     engine::Ref<SprayList> palette;
     engine::Ref<BrushReward> offer;
     engine::Ref<engine::Image> swatch;
+    engine::Ref<ListDecal> stickers;
 };
 
 }  // namespace bindery::autoplay

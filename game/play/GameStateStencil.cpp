@@ -122,7 +122,7 @@ void GameState::PullOffSheet() {
 
 void GameState::ClickNext() {
     if (!nextButton) return;
-    if (auto* button = nextButton->GetComponent<engine::Button>()) button->onClick.Invoke();
+    if (auto* button = nextButton->GetComponentInChildren<engine::Button>(true)) button->onClick.Invoke();
 }
 
 void GameState::TweenOpenProgress(float from, float to, std::function<void()> done) {
