@@ -37,15 +37,6 @@ struct Colors {
     Color close = Hex("#F7B7C4");
 };
 
-
-
-RectTransform& Stretched(Scene& scene, std::string name, Ref<Transform> parent, float inset = 0.0f) {
-    RectTransform& rect = Ui(scene, std::move(name), parent);
-    rect.SetAnchors(Vector2::zero, Vector2::one);
-    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
-    return rect;
-}
-
 Image& Fill(RectTransform& rect, const Color& color, int radius) {
     Image& image = rect.gameObject().AddComponent<Image>();
     image.sprite = UiSprites::RoundedRect(radius);

@@ -45,13 +45,6 @@ struct Colors {
     Color frame = Hex("#F48FB1");
 };
 
-RectTransform& Stretched(Scene& scene, std::string name, Ref<Transform> parent, float inset = 0.0f) {
-    RectTransform& rect = Ui(scene, std::move(name), parent);
-    rect.SetAnchors(Vector2::zero, Vector2::one);
-    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
-    return rect;
-}
-
 // A flat sheet in XZ facing +Y, u along +X and v along +Z, cut into strips along x.
 std::shared_ptr<Mesh> SheetMesh() {
     std::vector<Vector3> points, normals;

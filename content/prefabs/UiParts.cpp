@@ -15,6 +15,13 @@ RectTransform& Centred(Scene& scene, std::string name, Ref<Transform> parent, Ve
     return rect;
 }
 
+RectTransform& Stretched(Scene& scene, std::string name, Ref<Transform> parent, float inset) {
+    RectTransform& rect = Ui(scene, std::move(name), parent);
+    rect.SetAnchors(Vector2::zero, Vector2::one);
+    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
+    return rect;
+}
+
 Image& Picture(RectTransform& rect, std::shared_ptr<Sprite> sprite, const Color& color, Image::Type type) {
     Image& image = rect.gameObject().AddComponent<Image>();
     image.sprite = std::move(sprite);

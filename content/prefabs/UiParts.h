@@ -18,6 +18,10 @@ engine::RectTransform& Ui(engine::Scene& scene, std::string name, engine::Ref<en
 engine::RectTransform& Centred(engine::Scene& scene, std::string name, engine::Ref<engine::Transform> parent,
                                engine::Vector2 at, engine::Vector2 size);
 
+// A rect filling its parent, inset on every side.
+engine::RectTransform& Stretched(engine::Scene& scene, std::string name, engine::Ref<engine::Transform> parent,
+                                 float inset = 0.0f);
+
 engine::Image& Picture(engine::RectTransform& rect, std::shared_ptr<engine::Sprite> sprite, const engine::Color& color,
                        engine::Image::Type type = engine::Image::Type::Simple);
 

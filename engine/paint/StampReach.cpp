@@ -4,21 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/Double3.h"
+
 namespace engine {
 
 namespace {
 
-struct D3 {
-    double x = 0, y = 0, z = 0;
-    D3() = default;
-    D3(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
-    D3(const Vector3& v) : x(v.x), y(v.y), z(v.z) {}
-    D3 operator+(const D3& o) const { return {x + o.x, y + o.y, z + o.z}; }
-    D3 operator-(const D3& o) const { return {x - o.x, y - o.y, z - o.z}; }
-    D3 operator*(double s) const { return {x * s, y * s, z * s}; }
-};
-double Dot(const D3& a, const D3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-D3 Cross(const D3& a, const D3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+using D3 = Double3;
 
 // The triangle's plane in the world: a point at uv (0, 0) and the steps per unit of u and v.
 struct WorldPlane {

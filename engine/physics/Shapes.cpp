@@ -4,27 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/Double3.h"
+
 namespace engine::shapes {
 
 namespace {
 
-// The tests run in double precision: grazing contacts on cell boundaries must come
-// out the same way however the box is placed.
-struct D3 {
-    double x = 0, y = 0, z = 0;
-    D3() = default;
-    D3(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
-    D3(const Vector3& v) : x(v.x), y(v.y), z(v.z) {}
-    D3 operator+(const D3& o) const { return {x + o.x, y + o.y, z + o.z}; }
-    D3 operator-(const D3& o) const { return {x - o.x, y - o.y, z - o.z}; }
-    D3 operator*(double s) const { return {x * s, y * s, z * s}; }
-    double operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
-    Vector3 ToFloat() const { return {float(x), float(y), float(z)}; }
-};
-
-double Dot(const D3& a, const D3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-D3 Cross(const D3& a, const D3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-double Length(const D3& a) { return std::sqrt(Dot(a, a)); }
+using D3 = Double3;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
