@@ -1,5 +1,6 @@
 #include "content/prefabs/PlayHud.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,10 +10,12 @@
 #include "content/prefabs/UiKit.h"
 #include "content/prefabs/UiSprites.h"
 #include "engine/anim/ParticlePresets.h"
+#include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/SoundButton.h"
+#include "game/play/LoadSprite.h"
 #include "game/play/ProgressItem.h"
 #include "game/play/Replay.h"
 
@@ -141,6 +144,11 @@ ParticleSystem& EmojiBurstAt(Scene& scene, const char* name, Emoji mood, Ref<Tra
     return burst;
 }
 
+// The row of stickers asked for fits the badge's card; five stickers still read well.
+constexpr float kAskedRowWidth = 214.0f;
+constexpr float kAskedSize = 64.0f;
+constexpr float kAskedGap = 4.0f;
+
 void Badge(Scene& scene, RectTransform& canvas, Ref<Transform> camera, PlayHud& hud) {
     // Hidden until level play shows it with the level; the shadow goes with the card.
     const Vector2 size{230, 320};
@@ -157,8 +165,11 @@ void Badge(Scene& scene, RectTransform& canvas, Ref<Transform> camera, PlayHud& 
     preview.preserveAspect = true;
     preview.gameObject().AddComponent<HideWithoutPicture>().image = &preview;
 
-    Picture(rect, "Swatch Ring", kBottom, {0, 14}, {64, 64}, UiSprites::Circle(64), Color::white);
-    Image& swatch = Picture(rect, kSwatchName, kBottom, {0, 20}, {52, 52}, UiSprites::Circle(52), Color::white);
+    RectTransform& chip = Element("Chip", rect, kBottom, {0, 14}, {64, 64});
+    Picture(chip, "Swatch Ring", kBottom, {0, 0}, {64, 64}, UiSprites::Circle(64), Color::white);
+    Image& swatch = Picture(chip, kSwatchName, kBottom, {0, 6}, {52, 52}, UiSprites::Circle(52), Color::white);
+    RectTransform& asked = Element(kAskedStickersName, rect, kBottom, {0, 12}, {kAskedRowWidth, kAskedSize});
+    asked.gameObject().SetActive(false);
 
     Image& tick = Picture(rect, "Check", {1, 1}, {26, 26}, {64, 64}, HudArt::Tick());
     tick.gameObject().SetActive(false);
@@ -174,6 +185,8 @@ void Badge(Scene& scene, RectTransform& canvas, Ref<Transform> camera, PlayHud& 
     hud.require = &require;
     hud.swatch = &swatch;
     hud.notebook = &notebook;
+    hud.chip = &chip.gameObject();
+    hud.askedStickers = &asked;
 }
 
 void CoverageBar(RectTransform& canvas, PlayHud& hud) {
@@ -224,6 +237,22 @@ void LiftTimer(RectTransform& canvas, PlayHud& hud) {
 }
 
 }  // namespace
+
+void ShowAskedStickers(const PlayHud& hud, const std::vector<std::string>& stickers) {
+    RectTransform* row = hud.askedStickers.Get();
+    if (!row) return;
+    for (int i = row->ChildCount() - 1; i >= 0; --i) World::Current().Destroy(row->GetChild(i)->gameObject());
+    const int count = static_cast<int>(stickers.size());
+    const float size = count == 0 ? 0.0f : std::min(kAskedSize, (kAskedRowWidth - kAskedGap * float(count - 1)) / float(count));
+    for (int i = 0; i < count; ++i) {
+        const float x = (float(i) - float(count - 1) / 2.0f) * (size + kAskedGap);
+        Image& picture = Picture(*row, stickers[size_t(i)], {0.5f, 0.5f}, {x, 0}, {size, size}, LoadSprite(stickers[size_t(i)]),
+                                 Color::white);
+        picture.preserveAspect = true;
+    }
+    row->gameObject().SetActive(count > 0);
+    if (GameObject* chip = hud.chip.Get()) chip->SetActive(count == 0);
+}
 
 PlayHud BuildPlayHud(Scene& scene, RectTransform& canvas, Ref<Transform> camera) {
     PlayHud hud;

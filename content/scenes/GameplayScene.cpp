@@ -202,9 +202,11 @@ GameState::State DecalHooks(const Stage& stage) {
         SetShown(stage.hud.next, false);
         SetShown(stage.palette, false);
         if (ListDecal* list = stage.stickers.Get()) list->gameObject().SetActive(true);
+        if (GameState* game = GameState::Instance()) ShowAskedStickers(stage.hud, game->GetStickerRequire());
         ToPreset(stage.sticker);
     });
     decal.Event.onNext.AddListener([stage] {
+        ShowAskedStickers(stage.hud, {});
         if (ListDecal* list = stage.stickers.Get()) {
             list->Bind();
             list->gameObject().SetActive(false);

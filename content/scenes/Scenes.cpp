@@ -8,11 +8,14 @@
 #include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
 #include "content/prefabs/Sounds.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/core/camera/CameraPreset.h"
 #include "game/services/ads/AdManager.h"
 #include "game/levels/AssetCheck.h"
+#include "game/levels/Assets.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
 #include "game/services/analytics/Analytics.h"
@@ -42,6 +45,14 @@ nlohmann::json AnalyticsJson() {
     return events;
 }
 
+bool EveryLevelDone() {
+    auto table = Assets::LoadLevelTable();
+    if (!table || table->levels.empty()) return false;
+    for (const auto& level : table->levels)
+        if (!level->IsDone()) return false;
+    return true;
+}
+
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
@@ -66,7 +77,17 @@ void OnStart(engine::World& world, const engine::Options& options) {
     if (options.autoplay) {
         // Unseeded, the bot follows the game's own time-seeded draws.
         const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
-        autoplay::Install(world, seed, {kSwatchName, kLevelButtonPrefix, kDoneMark});
+        autoplay::Install(world, seed, {kSwatchName, kAskedStickersName, kLevelButtonPrefix, kDoneMark});
+        // A headless bot run is over once the hub opens with every book made; in a
+        // window the bot plays on (it starts over) until the person closes it.
+        if (engine::Application::isHeadless) {
+            world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
+                if (now != SceneNames::Room && now != SceneNames::StartRoom) return;
+                if (!EveryLevelDone()) return;
+                engine::Log("Autoplay: every level is done");
+                engine::Application::Quit();
+            });
+        }
     }
 }
 

@@ -30,6 +30,8 @@
 namespace engine {
 namespace {
 
+constexpr double kAutoplayLimitSeconds = 60.0 * 60.0;
+
 std::filesystem::path AssetsRoot() {
     // An installed copy may point elsewhere; a build from source reads the tree.
     if (const char* env = std::getenv("BINDERY_ASSETS"); env && *env) return env;
@@ -167,7 +169,12 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
                 if (screenshot && last) SaveScreenshot(*device, *screenshot);
             });
         } else {
-            if (!limits.frames && !limits.seconds && noDisplay) limits.seconds = 5.0;
+            if (!limits.frames && !limits.seconds) {
+                // A bot run ends when the game says it is over; an hour of game time
+                // bounds a bot that has got stuck.
+                if (options.autoplay) limits.seconds = kAutoplayLimitSeconds;
+                else if (noDisplay) limits.seconds = 5.0;
+            }
             HeadlessHost host;
             host.Run(world, limits, stats);
             if (screenshot && !SaveScreenshot(*device, *screenshot)) exitCode = 1;

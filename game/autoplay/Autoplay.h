@@ -17,6 +17,7 @@ namespace bindery::autoplay {
 // what they call these things.
 struct Landmarks {
     std::string swatch;             // the badge's chip of the colour asked for
+    std::string askedStickers;      // the badge's row of the stickers asked for, named by picture
     std::string levelButtonPrefix;  // the hub's level buttons: prefix + level number
     std::string doneMark;           // shown in the label of a finished level's button
 };

@@ -121,7 +121,7 @@ void AutoplayBot::LookAtLevel(GameState& game) {
 void AutoplayBot::LookAtStickers(GameState& game, bool nextShown) {
     const auto cover = sight.CoverOnDesk();
     if (!cover) return;
-    const std::vector<std::string> wanted = game.GetStickerRequire();  // the badge's pictures
+    const std::vector<std::string> wanted = sight.AskedStickers();
     const auto placed = Sight::PlacedStickers();
     std::vector<bool> taken(placed.size(), false);
     const auto spots = StickerSpots(*cover, int(wanted.size()));

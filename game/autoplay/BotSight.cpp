@@ -55,6 +55,9 @@ void Sight::Refresh() {
     swatch = {};
     for (engine::Image* image : engine::World::Current().FindObjectsOfType<engine::Image>(true))
         if (image->gameObject().Name() == landmarks.swatch) swatch = image;
+    askedStickers = {};
+    for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
+        if (rect->gameObject().Name() == landmarks.askedStickers) askedStickers = rect;
 }
 
 bool Sight::Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
@@ -170,6 +173,17 @@ std::vector<Sight::Sticker> Sight::StickerItems() const {
         if (item && centre && Shown(&entry) && OnScreen(*centre)) found.push_back({item->SpriteName(), *centre});
     }
     return found;
+}
+
+std::vector<std::string> Sight::AskedStickers() const {
+    std::vector<std::string> asked;
+    const engine::Transform* row = askedStickers.Get();
+    if (!row || !Shown(&row->gameObject())) return asked;
+    for (int i = 0; i < row->ChildCount(); ++i) {
+        const engine::GameObject& picture = row->GetChild(i)->gameObject();
+        if (Shown(&picture)) asked.push_back(picture.Name());
+    }
+    return asked;
 }
 
 std::vector<Sight::Sticker> Sight::PlacedStickers() {

@@ -90,6 +90,8 @@ public:
     };
     // The sticker list's shown items, in list order; none while the list is hidden.
     std::vector<Sticker> StickerItems() const;
+    // The stickers the badge asks for, in its order; none unless a sticker step shows them.
+    std::vector<std::string> AskedStickers() const;
     // The stickers placed from the list, in placement order.
     static std::vector<Sticker> PlacedStickers();
 
@@ -106,6 +108,7 @@ private:
     engine::Ref<SprayList> palette;
     engine::Ref<BrushReward> offer;
     engine::Ref<engine::Image> swatch;
+    engine::Ref<engine::Transform> askedStickers;
     engine::Ref<ListDecal> stickers;
 };
 

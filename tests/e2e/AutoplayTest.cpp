@@ -1,12 +1,14 @@
 // The autoplay bot plays from a first launch: the introductory level, then the hub's
-// next levels in order, each through its paint step and the sparkle offer to the win,
-// with the analytics and log lines a real play leaves; with the same seed it makes the
-// same moves. It only ever sends input, so this is the whole game's flow as a person
-// would drive it.
+// next levels in order, each through its paint, sticker and stencil steps, the end
+// popup and the sparkle offer to the win, with the analytics and log lines a real play
+// leaves; a headless run with no limit ends once every level of the table is done.
+// With the same seed it makes the same moves. It only ever sends input, so this is the
+// whole game's flow as a person would drive it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,27 +19,34 @@ using nlohmann::json;
 
 namespace {
 
-// The shipped level ids in the level table's order: the order the hub lists them.
-std::vector<std::string> ShippedLevelIds() {
+struct ShippedLevel {
+    std::string id;
+    size_t steps = 0;
+};
+
+// The shipped levels in the level table's order: the order the hub lists them.
+std::vector<ShippedLevel> ShippedLevels() {
     const char* source = std::getenv("BINDERY_SOURCE_DIR");
     if (!source) return {};
     const std::filesystem::path assets = std::filesystem::path(source) / "content" / "assets";
-    std::vector<std::string> ids;
+    std::vector<ShippedLevel> levels;
     auto table = ReadJson(assets / "Level Table.json");
-    if (!table) return ids;
+    if (!table) return levels;
     for (const std::string path : (*table)["levels"]) {
         auto level = ReadJson(assets / (path + ".json"));
-        if (level) ids.push_back((*level)["id"]);
+        if (level) levels.push_back({(*level)["id"], (*level)["states"].size()});
     }
-    return ids;
+    return levels;
 }
 
-json RunAutoplay(const std::string& name, int seconds, int seed) {
+// A first launch on an empty data folder; with no seconds, as long as the run takes.
+json RunAutoplay(const std::string& name, std::optional<int> seconds, int seed) {
     auto data = FreshDir(name);
     auto report = data.parent_path() / (name + ".json");
-    auto run = RunBindery({"--headless", "--autoplay", "--seconds", std::to_string(seconds), "--report",
-                           report.string(), "--ads", "grant", "--seed", std::to_string(seed), "--data-dir",
-                           data.string()});
+    std::vector<std::string> args{"--headless", "--autoplay", "--report", report.string(),
+                                  "--seed",     std::to_string(seed), "--data-dir", data.string()};
+    if (seconds) args.insert(args.end(), {"--seconds", std::to_string(*seconds)});
+    auto run = RunBindery(args);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     auto parsed = ReadJson(report);
     EXPECT_TRUE(parsed) << run.output;
@@ -60,47 +69,49 @@ std::vector<float> ColorCounts(const json& log) {
 
 }  // namespace
 
-TEST(Autoplay, PlaysTheIntroThenTheNextLevelsThroughTheirPaintSteps) {
-    const json report = RunAutoplay("autoplay", 120, 7);
+TEST(Autoplay, WinsEveryLevelOfTheTableInOneRunThenStops) {
+    const json report = RunAutoplay("autoplay", std::nullopt, 7);
     ASSERT_TRUE(report.contains("levelsPlayed")) << report.dump(1);
-    EXPECT_EQ(report["frames"], 120 * 60);
+    const std::vector<ShippedLevel> shipped = ShippedLevels();
+    ASSERT_GE(shipped.size(), 10u);
 
-    // The intro from start-up, then each hub visit picks the first level not done.
-    const std::vector<std::string> shipped = ShippedLevelIds();
-    const std::vector<std::string> played = report["levelsPlayed"];
-    const std::vector<std::string> won = report["levelsWon"];
-    ASSERT_GE(played.size(), 3u) << report.dump(1);
-    ASSERT_LE(played.size(), shipped.size());
-    EXPECT_EQ(played, std::vector<std::string>(shipped.begin(), shipped.begin() + long(played.size())));
-    ASSERT_GE(won.size(), played.size() - 1) << "every level but the one still going was won";
-    EXPECT_EQ(won, std::vector<std::string>(played.begin(), played.begin() + long(won.size())));
+    // The intro from start-up, then each hub visit picks the first level not done; the
+    // run stops in the hub once the last one is won.
+    std::vector<std::string> ids;
+    for (const ShippedLevel& level : shipped) ids.push_back(level.id);
+    EXPECT_EQ(report["levelsPlayed"], ids);
+    EXPECT_EQ(report["levelsWon"], ids);
+    EXPECT_EQ(report["levelIndex"], ids.size());
+    const std::vector<std::string> log = report["log"];
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Autoplay: every level is done");
 
-    // Scenes: start-up, the intro, then the hub and a level in turn.
+    // Scenes: start-up, then a level and the hub in turn.
     const std::vector<std::string> scenes = report["scenes"];
-    ASSERT_GE(scenes.size(), 2 * played.size());
-    ASSERT_LE(scenes.size(), 2 * played.size() + 1);  // the run may end in the hub
+    ASSERT_EQ(scenes.size(), 2 * ids.size() + 1);
     EXPECT_EQ(scenes[0], "Startup");
     for (size_t i = 1; i < scenes.size(); ++i) EXPECT_EQ(scenes[i], i % 2 == 1 ? "Gameplay Test" : "Room") << i;
 
-    // Level n starts as level n and reports its paint step as "n-1" and its end as "n-2".
+    // Level n starts as level n and reports each of its steps, "n-1" to "n-k", then its
+    // end; the bot chose spring and sew in turn.
     const json& analytics = report["analytics"];
-    for (size_t i = 0; i < played.size(); ++i) {
+    for (size_t i = 0; i < shipped.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         EXPECT_TRUE(HasEvent(analytics, "LevelStart", n)) << n;
-        if (i < won.size()) {
-            EXPECT_TRUE(HasEvent(analytics, "LevelComplete", n + "-1")) << n;
-            EXPECT_TRUE(HasEvent(analytics, "LevelComplete", n + "-2")) << n;
-        }
+        for (size_t step = 1; step <= shipped[i].steps; ++step)
+            EXPECT_TRUE(HasEvent(analytics, "LevelComplete", n + "-" + std::to_string(step))) << n << " step " << step;
+        EXPECT_EQ(report["prefs"][shipped[i].id + "_done_type"], i % 2 == 0 ? "Punch" : "Sew") << n;
+        EXPECT_EQ(report["prefs"][shipped[i].id], 1) << n;
     }
-    EXPECT_EQ(report["levelIndex"], won.size());
 
     // Each paint step left was measured, and the bot really covered the cover.
     const std::vector<float> counts = ColorCounts(report["log"]);
-    EXPECT_GE(counts.size(), won.size());
+    EXPECT_EQ(counts.size(), ids.size());
     for (float coverage : counts) EXPECT_GT(coverage, 0.5f);
 
     // The same seed makes the same moves: a shorter run is the start of this one.
     const json again = RunAutoplay("autoplay-again", 20, 7);
+    EXPECT_EQ(again["frames"], 20 * 60);
     ASSERT_FALSE(again["levelsWon"].empty()) << "the intro is won within 20 s";
     for (const char* field : {"log", "analytics", "levelsPlayed", "levelsWon", "scenes"}) {
         const json& whole = report[field];
