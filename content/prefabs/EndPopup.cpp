@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/Props.h"
 #include "content/prefabs/ShapeFields.h"
@@ -51,16 +52,18 @@ Color Ink(Color under, const Color& ink, float coverage) {
 
 // A notebook's edge wound with a spiral spring: each loop's back half goes behind the
 // pages, its front half over them.
-std::shared_ptr<Sprite> SpringIcon() {
+std::shared_ptr<Sprite> DrawSpringIcon() {
     const Color wire = Hex("#8E7BD6"), wireBack = Hex("#BFB2EC"), pages = Hex("#FFD7C4"), edge = Hex("#F2B9A0");
     return Icon(Hex("#ECE6FC"), [=](Vector2 p, Color c) {
         const float pixel = 1.0f / kIconSize;
         auto loops = [&](bool front) {
             for (int i = 0; i < 7; ++i) {
                 const Vector2 at{-0.1f, -0.3f + 0.1f * static_cast<float>(i)};
-                const float ring = std::abs(S::Ellipse(p, at, {0.12f, 0.04f}, -12.0f)) - 0.014f;
                 const bool near = p.y - at.y < (p.x - at.x) * -0.21f;  // the lower half, seen in front
-                if (near == front) c = Ink(c, front ? wire : wireBack, S::Coverage(ring, pixel));
+                // A loop's wire lies within its long radius of its centre: further out it inks nothing.
+                if (near != front || (p - at).Magnitude() > 0.12f + 0.014f + pixel) continue;
+                const float ring = std::abs(S::Ellipse(p, at, {0.12f, 0.04f}, -12.0f)) - 0.014f;
+                c = Ink(c, front ? wire : wireBack, S::Coverage(ring, pixel));
             }
         };
         loops(false);
@@ -73,34 +76,53 @@ std::shared_ptr<Sprite> SpringIcon() {
 }
 
 // A needle with a pink thread through its eye, and a row of stitches.
-std::shared_ptr<Sprite> SewIcon() {
-    const Color steel = Hex("#A9B3C6"), thread = Hex("#F08FAE");
-    return Icon(Hex("#FDE5EC"), [=](Vector2 p, Color c) {
+std::shared_ptr<Sprite> DrawSewIcon() {
+    const Color steel = Hex("#A9B3C6"), thread = Hex("#F08FAE"), backdrop = Hex("#FDE5EC");
+    const Vector2 tip{-0.26f, -0.22f}, head{0.22f, 0.28f};
+    const Vector2 eye = head - Vector2(0.06f, 0.065f);
+    // The thread loops out of the eye and down into the stitches: its path is worked out
+    // once, not at every pixel.
+    std::vector<Vector2> path{eye};
+    for (int k = 1; k <= 24; ++k) {
+        const float t = static_cast<float>(k) / 24.0f;
+        path.push_back({eye.x + 0.1f * std::sin(t * 5.5f) - 0.32f * t, eye.y - 0.62f * t + 0.08f * std::sin(t * 3.0f)});
+    }
+    Vector2 low = eye, high = eye;  // the box around the path
+    for (const Vector2& at : path) {
+        low = Vector2::Min(low, at);
+        high = Vector2::Max(high, at);
+    }
+    return Icon(backdrop, [=](Vector2 p, Color c) {
         const float pixel = 1.0f / kIconSize;
-        const Vector2 tip{-0.26f, -0.22f}, head{0.22f, 0.28f};
         const float needle =
             S::Segment(p, tip, head) - 0.026f * (0.35f + 0.65f * std::clamp((p.x + 0.26f) / 0.48f, 0.0f, 1.0f));
         c = Ink(c, steel, S::Coverage(needle, pixel));
-        const Vector2 eye = head - Vector2(0.06f, 0.065f);
-        const Color backdrop = Hex("#FDE5EC");
-        c = Ink(c, backdrop, S::Coverage(S::Ellipse(p, eye, {0.011f, 0.03f}, -45.0f), pixel));
-        // The thread loops out of the eye and down into the stitches.
-        float curl = 1e9f;
-        Vector2 last = eye;
-        for (int k = 1; k <= 24; ++k) {
-            const float t = static_cast<float>(k) / 24.0f;
-            const Vector2 next{eye.x + 0.1f * std::sin(t * 5.5f) - 0.32f * t,
-                               eye.y - 0.62f * t + 0.08f * std::sin(t * 3.0f)};
-            curl = std::min(curl, S::Segment(p, last, next));
-            last = next;
+        // The eye and the thread ink only the pixels near them; the others skip their shapes.
+        if ((p - eye).Magnitude() < 0.03f + pixel)
+            c = Ink(c, backdrop, S::Coverage(S::Ellipse(p, eye, {0.011f, 0.03f}, -45.0f), pixel));
+        const float reach = 0.012f + pixel;
+        if (p.x > low.x - reach && p.x < high.x + reach && p.y > low.y - reach && p.y < high.y + reach) {
+            float curl = 1e9f;
+            for (size_t k = 1; k < path.size(); ++k) curl = std::min(curl, S::Segment(p, path[k - 1], path[k]));
+            c = Ink(c, thread, S::Coverage(curl - 0.012f, pixel));
         }
-        c = Ink(c, thread, S::Coverage(curl - 0.012f, pixel));
         for (int k = 0; k < 3; ++k) {
             const float x = -0.2f + 0.15f * static_cast<float>(k);
             c = Ink(c, thread, S::Coverage(S::Segment(p, {x, -0.36f}, {x + 0.08f, -0.36f}) - 0.014f, pixel));
         }
         return c;
     });
+}
+
+// Drawn once per run: every level's popup shows the same two.
+std::shared_ptr<Sprite> SpringIcon() {
+    static const std::shared_ptr<Sprite> drawn = DrawSpringIcon();
+    return drawn;
+}
+
+std::shared_ptr<Sprite> SewIcon() {
+    static const std::shared_ptr<Sprite> drawn = DrawSewIcon();
+    return drawn;
 }
 
 // One card: the choice's own object takes the press (it is what the popup shrinks, and
@@ -154,6 +176,11 @@ EndPopup BuildEndPopup(Scene&, RectTransform& canvas) {
     });
     popup.gameObject().SetActive(false);
     return parts;
+}
+
+void DrawEndPopupArt() {
+    SpringIcon();
+    SewIcon();
 }
 
 void ShowEndPopup(RectTransform& popup) {

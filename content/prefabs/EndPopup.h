@@ -25,4 +25,8 @@ EndPopup BuildEndPopup(engine::Scene& scene, engine::RectTransform& canvas);
 // Shows the popup and pops its choices in one after the other (the End step's hook).
 void ShowEndPopup(engine::RectTransform& popup);
 
+// Draws the cards' two pictures now, if they are not yet: they are drawn once per run,
+// and the game has that done at launch rather than in the first level's first frame.
+void DrawEndPopupArt();
+
 }  // namespace bindery::content

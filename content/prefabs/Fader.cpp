@@ -44,7 +44,8 @@ FadeImage& BuildFader(engine::Scene& scene, engine::Ref<engine::Transform> canva
     rect.SetAnchoredPosition(engine::Vector2::zero);
 
     auto& image = object.AddComponent<engine::Image>();
-    image.sprite = PastelCover();
+    static const std::shared_ptr<engine::Sprite> cover = PastelCover();  // one for every scene's fader
+    image.sprite = cover;
     // Covered from the very first frame when it is going to clear by itself.
     image.color = {1.0f, 1.0f, 1.0f, autoFadeIn ? 1.0f : 0.0f};
     image.raycastTarget = autoFadeIn;

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
 #include <utility>
 #include <vector>
 
+#include "content/prefabs/Drawn.h"
 #include "content/prefabs/Props.h"
 #include "engine/core/Bitmap.h"
 #include "engine/math/Mathf.h"
@@ -240,10 +240,7 @@ std::shared_ptr<engine::Sprite> DrawIcon(StateType type) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> StepIcon(StateType type) {
-    static std::map<StateType, std::shared_ptr<engine::Sprite>> drawn;
-    auto& icon = drawn[type];
-    if (!icon) icon = DrawIcon(type);
-    return icon;
+    return Drawn(type, [type] { return DrawIcon(type); });
 }
 
 std::shared_ptr<engine::Sprite> Tick() {
@@ -317,14 +314,18 @@ std::shared_ptr<engine::Sprite> NotebookDetails() {
 }
 
 std::shared_ptr<engine::Sprite> Pill(int width, int height) {
-    Picture pic(width, height);
-    const float half = float(height) * 0.5f;
-    pic.Fill([=](Vector2 p) { return Box(p, {float(width) * 0.5f, half}, {float(width) * 0.5f, half}, half); },
-             Color::white);
-    return pic.ToSprite("Pill");
+    return Drawn(std::pair{width, height}, [=] {
+        Picture pic(width, height);
+        const float half = float(height) * 0.5f;
+        pic.Fill([=](Vector2 p) { return Box(p, {float(width) * 0.5f, half}, {float(width) * 0.5f, half}, half); },
+                 Color::white);
+        return pic.ToSprite("Pill");
+    });
 }
 
-std::shared_ptr<engine::Texture> EmojiFace(Emoji mood) {
+namespace {
+
+std::shared_ptr<engine::Texture> DrawFace(Emoji mood) {
     const Color ink = Hex("#6E5A80");
     Picture pic(128, 128);
     if (mood == Emoji::Happy) {
@@ -345,6 +346,23 @@ std::shared_ptr<engine::Texture> EmojiFace(Emoji mood) {
             .Fill([](Vector2 p) { return std::max(Ring(Circle(p, {64, 22}, 24), 8), 34 - p.y); }, ink);
     }
     return pic.ToTexture(mood == Emoji::Happy ? "Emoji Happy" : "Emoji Angry");
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> EmojiFace(Emoji mood) {
+    return Drawn(mood, [mood] { return DrawFace(mood); });
+}
+
+void DrawAll() {
+    for (size_t type = 0; type < EnumNames<StateType>::names.size(); ++type) StepIcon(static_cast<StateType>(type));
+    Tick();
+    ReplayArrow();
+    SparkleStar();
+    NotebookCover();
+    NotebookDetails();
+    EmojiFace(Emoji::Happy);
+    EmojiFace(Emoji::Angry);
 }
 
 }  // namespace bindery::content::HudArt

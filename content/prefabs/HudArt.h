@@ -30,4 +30,8 @@ std::shared_ptr<engine::Sprite> Pill(int width, int height);
 // 128 x 128 faces for the badge's bursts.
 std::shared_ptr<engine::Texture> EmojiFace(Emoji mood);
 
+// Draws every picture above that each level shows (all but the pills, which are quick),
+// so that a level's first frame finds them drawn; the game does this at launch.
+void DrawAll();
+
 }  // namespace bindery::content::HudArt

@@ -98,8 +98,6 @@ float Band(Vector2 p, Vector2 through, float width, float turn) {
     return std::abs(Vector2::Dot(p - through, across)) - width * 0.5f;
 }
 
-float Coverage(float sd, float pixel) { return std::clamp(0.5f - sd / pixel, 0.0f, 1.0f); }
-
 engine::Bitmap Rasterise(int width, int height, const std::function<engine::Color(Vector2 uv)>& colourAt) {
     engine::Bitmap picture(width, height, 4);
     for (int y = 0; y < height; ++y)

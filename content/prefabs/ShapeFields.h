@@ -2,6 +2,7 @@
 // Soft shapes as signed distance fields (negative inside, in the units of the point
 // given), for the procedural art of stencil sheets, splatters and icons, and the
 // rasteriser that turns a colour field into a picture.
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/Bitmap.h"
@@ -28,8 +29,9 @@ float Cloud(Vector2 p, Vector2 centre, float width);
 // A band `width` wide through `through`, running at `turn` degrees from +x.
 float Band(Vector2 p, Vector2 through, float width, float turn);
 
-// How much of a pixel `pixel` units wide lies inside at distance sd: 0..1.
-float Coverage(float sd, float pixel);
+// How much of a pixel `pixel` units wide lies inside at distance sd: 0..1. Inline: the
+// rasterisers ask it several times at every pixel.
+inline float Coverage(float sd, float pixel) { return std::clamp(0.5f - sd / pixel, 0.0f, 1.0f); }
 
 // A width x height RGBA picture: colourAt is asked at each pixel centre, in uv with v
 // up (0..1 across the picture, whatever its aspect).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -175,8 +176,11 @@ engine::Bitmap Rainbow() {
             c = Layer(c, cloudLine, Shapes::Coverage(cloud, pixel));
             c = Layer(c, Color::white, Shapes::Coverage(cloud + 0.012f, pixel));
         }
-        for (const Vector2& at : sparkles)
-            c = Layer(c, sparkle, Shapes::Coverage(Shapes::Star(p, at, 0.05f, 4, 2.4f), pixel));
+        for (const Vector2& at : sparkles) {
+            // Beyond its reach a sparkle covers nothing: only the pixels near it work out the star.
+            const bool near = (p - at).Magnitude() - 0.05f < pixel;
+            c = Layer(c, sparkle, near ? Shapes::Coverage(Shapes::Star(p, at, 0.05f, 4, 2.4f), pixel) : 0.0f);
+        }
         return c;
     });
 }
@@ -185,13 +189,24 @@ engine::Bitmap Gingham(const Color& warp, const Color& weft) {
     // Matched to the cover's 1024 texels; a check is about a sixth of the cover's width.
     constexpr int size = 1024, period = 26;
     const Color cloth = Hex("#FFF9F2");
-    return Shapes::Rasterise(size, size, [&](Vector2 uv) {
-        const int x = static_cast<int>(uv.x * size), y = static_cast<int>(uv.y * size);
-        Color c = cloth;
-        if (x % period < period / 2) c = Color::Lerp(c, warp, 0.8f);
-        if (y % period < period / 2) c = Color::Lerp(c, weft, 0.8f);
-        return c;
-    });
+    // Four shades in all, [in a warp band][in a weft band], worked out once rather than
+    // at each of the million texels.
+    const Color warpBand = Color::Lerp(cloth, warp, 0.8f);
+    const engine::Color32 shades[2][2] = {{cloth.ToRGBA8(), Color::Lerp(cloth, weft, 0.8f).ToRGBA8()},
+                                          {warpBand.ToRGBA8(), Color::Lerp(warpBand, weft, 0.8f).ToRGBA8()}};
+    engine::Bitmap picture(size, size, 4);
+    std::uint8_t* px = picture.pixels.data();
+    for (int row = 0; row < size; ++row) {
+        const bool weftBand = (size - 1 - row) % period < period / 2;  // rows run top first; bands count up
+        for (int x = 0; x < size; ++x, px += 4) {
+            const engine::Color32 c = shades[x % period < period / 2][weftBand];
+            px[0] = c.r;
+            px[1] = c.g;
+            px[2] = c.b;
+            px[3] = c.a;
+        }
+    }
+    return picture;
 }
 
 }  // namespace bindery::content::StencilArt

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "content/prefabs/Drawn.h"
 #include "content/prefabs/StencilArt.h"
 #include "content/prefabs/StencilSheet.h"
 #include "engine/core/World.h"
@@ -152,6 +154,38 @@ std::shared_ptr<engine::Texture> Picture(const engine::Bitmap& bitmap, std::stri
     return texture;
 }
 
+// The art is drawn once per run for what it is drawn from (content/prefabs/Drawn.h):
+// a template built again in a new world, or a design sharing a sheet, draws nothing.
+std::vector<std::tuple<Cut, float, float, float, float>> HolesKey(const std::vector<Hole>& holes) {
+    std::vector<std::tuple<Cut, float, float, float, float>> key;
+    for (const Hole& hole : holes) key.emplace_back(hole.cut, hole.at.x, hole.at.y, hole.size, hole.turn);
+    return key;
+}
+
+std::shared_ptr<engine::Sprite> SheetArt(const std::vector<Hole>& holes, const engine::Color& tint) {
+    return Drawn(std::tuple{HolesKey(holes), ColourKey(tint)},
+                 [&] { return engine::Sprite::Create(Picture(StencilArt::Sheet(holes, tint), "Sheet Art")); });
+}
+
+std::shared_ptr<engine::Texture> SheetOpenings(const std::vector<Hole>& holes) {
+    return Drawn(HolesKey(holes), [&] { return Picture(StencilArt::Mask(holes), "Sheet Openings"); });
+}
+
+std::shared_ptr<engine::Sprite> Splatter(const engine::Color& colour, unsigned seed) {
+    return Drawn(std::tuple{ColourKey(colour), seed},
+                 [&] { return engine::Sprite::Create(Picture(StencilArt::Splatter(colour, seed), "Splatter")); });
+}
+
+std::shared_ptr<engine::Texture> Rainbow() {
+    static const std::shared_ptr<engine::Texture> drawn = Picture(StencilArt::Rainbow(), "Rainbow");
+    return drawn;
+}
+
+std::shared_ptr<engine::Texture> Gingham(const engine::Color& warp, const engine::Color& weft) {
+    return Drawn(std::tuple{ColourKey(warp), ColourKey(weft)},
+                 [&] { return Picture(StencilArt::Gingham(warp, weft), "Gingham"); });
+}
+
 void Build(const DesignPlan& plan, engine::GameObject& root) {
     root.transform().SetPosition(kStencilPosition);
     root.transform().SetEulerAngles({90.0f, 0.0f, 0.0f});  // the sheets' plane on the desk, -Z up
@@ -163,9 +197,8 @@ void Build(const DesignPlan& plan, engine::GameObject& root) {
         // A printing sheet asks for no colour; its plastic takes the palette's last one.
         const int look = plan.print ? static_cast<int>(palette ? palette->allColor.size() : 0) - 1 : sheet.colour;
         const engine::Color tint = PaletteColour(palette, look);
-        stencil.maskTexture.push_back(
-            engine::Sprite::Create(Picture(StencilArt::Sheet(sheet.holes, tint), "Sheet Art")));
-        stencil.maskedTexture.push_back(Picture(StencilArt::Mask(sheet.holes), "Sheet Openings"));
+        stencil.maskTexture.push_back(SheetArt(sheet.holes, tint));
+        stencil.maskedTexture.push_back(SheetOpenings(sheet.holes));
     }
     engine::GameObject& sheetTemplate = BuildSheetTemplate(root.transform());
     stencil.InitStencil(sheetTemplate);
@@ -183,13 +216,9 @@ void Build(const DesignPlan& plan, engine::GameObject& root) {
     }
 
     unsigned seed = 1;
-    for (int colour : plan.splatters)
-        stencil.sprites.push_back(
-            engine::Sprite::Create(Picture(StencilArt::Splatter(PaletteColour(palette, colour), seed++), "Splatter")));
-    if (plan.transfer) stencil.decal = Picture(StencilArt::Rainbow(), "Rainbow");
-    if (plan.print)
-        stencil.replaceTexture =
-            Picture(StencilArt::Gingham(PaletteColour(palette, 2), PaletteColour(palette, 3)), "Gingham");
+    for (int colour : plan.splatters) stencil.sprites.push_back(Splatter(PaletteColour(palette, colour), seed++));
+    if (plan.transfer) stencil.decal = Rainbow();
+    if (plan.print) stencil.replaceTexture = Gingham(PaletteColour(palette, 2), PaletteColour(palette, 3));
 }
 
 }  // namespace

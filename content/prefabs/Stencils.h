@@ -8,7 +8,7 @@
 //   Stencil/Clouds    1 sheet that sprays a gingham instead of a colour (its level step
 //                     should set replacePaint)
 // A design lies over the cover of a notebook standing at the origin; its sheets are
-// drawn and cut when its template is first loaded.
+// cut when its template is first loaded, and their art is drawn once per run.
 #include <array>
 
 #include "engine/math/Vector3.h"

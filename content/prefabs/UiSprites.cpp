@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 
+#include "content/prefabs/Drawn.h"
 #include "engine/core/Bitmap.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
@@ -62,60 +64,71 @@ std::shared_ptr<engine::Sprite> Whole(std::shared_ptr<engine::Texture> texture, 
 }  // namespace
 
 std::shared_ptr<engine::Sprite> RoundedRect(int radius, const Color& fill) {
-    // Four texels of flat fill between the corners are what the middle stretches.
-    int size = 2 * radius + 8;
-    float half = static_cast<float>(size) / 2.0f;
-    auto texture = Draw(size, size, fill,
-                        [=](Vector2 p) { return RoundedBox(p, {half, half}, {half - 1, half - 1}, static_cast<float>(radius)); },
-                        Smooth);
-    float b = static_cast<float>(radius + 2);
-    return Whole(std::move(texture), {b, b, b, b});
+    return Drawn(std::tuple{radius, ColourKey(fill)}, [&] {
+        // Four texels of flat fill between the corners are what the middle stretches.
+        int size = 2 * radius + 8;
+        float half = static_cast<float>(size) / 2.0f;
+        auto texture = Draw(
+            size, size, fill,
+            [=](Vector2 p) { return RoundedBox(p, {half, half}, {half - 1, half - 1}, static_cast<float>(radius)); },
+            Smooth);
+        float b = static_cast<float>(radius + 2);
+        return Whole(std::move(texture), {b, b, b, b});
+    });
 }
 
 std::shared_ptr<engine::Sprite> Circle(int diameter, const Color& fill) {
-    float half = static_cast<float>(diameter) / 2.0f;
-    return Whole(Draw(diameter, diameter, fill,
-                      [=](Vector2 p) { return (p - Vector2(half, half)).Magnitude() - (half - 1); }, Smooth));
+    return Drawn(std::tuple{diameter, ColourKey(fill)}, [&] {
+        float half = static_cast<float>(diameter) / 2.0f;
+        return Whole(Draw(diameter, diameter, fill,
+                          [=](Vector2 p) { return (p - Vector2(half, half)).Magnitude() - (half - 1); }, Smooth));
+    });
 }
 
 std::shared_ptr<engine::Sprite> Gear(int size, const Color& fill) {
-    float half = static_cast<float>(size) / 2.0f;
-    float outer = half - 1, inner = half * 0.72f, hole = half * 0.3f;
-    return Whole(Draw(size, size, fill,
-                      [=](Vector2 p) {
-                          Vector2 d = p - Vector2(half, half);
-                          float r = d.Magnitude();
-                          float angle = std::atan2(d.y, d.x);
-                          // Flat-topped teeth: the cosine clipped to a plateau.
-                          float tooth = std::clamp((std::cos(8.0f * angle) + 0.1f) * 2.5f, 0.0f, 1.0f);
-                          float rim = r - (inner + (outer - inner) * tooth);
-                          return std::max(rim, hole - r);
-                      },
-                      Smooth));
+    return Drawn(std::tuple{size, ColourKey(fill)}, [&] {
+        float half = static_cast<float>(size) / 2.0f;
+        float outer = half - 1, inner = half * 0.72f, hole = half * 0.3f;
+        return Whole(Draw(size, size, fill,
+                          [=](Vector2 p) {
+                              Vector2 d = p - Vector2(half, half);
+                              float r = d.Magnitude();
+                              float angle = std::atan2(d.y, d.x);
+                              // Flat-topped teeth: the cosine clipped to a plateau.
+                              float tooth = std::clamp((std::cos(8.0f * angle) + 0.1f) * 2.5f, 0.0f, 1.0f);
+                              float rim = r - (inner + (outer - inner) * tooth);
+                              return std::max(rim, hole - r);
+                          },
+                          Smooth));
+    });
 }
 
 std::shared_ptr<engine::Sprite> Cross(int size, const Color& fill) {
-    float s = static_cast<float>(size);
-    float inset = s * 0.22f, thickness = s * 0.14f;
-    Vector2 a{inset, inset}, b{s - inset, s - inset}, c{inset, s - inset}, d{s - inset, inset};
-    return Whole(Draw(size, size, fill,
-                      [=](Vector2 p) { return std::min(Segment(p, a, b), Segment(p, c, d)) - thickness / 2.0f; },
-                      Smooth));
+    return Drawn(std::tuple{size, ColourKey(fill)}, [&] {
+        float s = static_cast<float>(size);
+        float inset = s * 0.22f, thickness = s * 0.14f;
+        Vector2 a{inset, inset}, b{s - inset, s - inset}, c{inset, s - inset}, d{s - inset, inset};
+        return Whole(Draw(size, size, fill,
+                          [=](Vector2 p) { return std::min(Segment(p, a, b), Segment(p, c, d)) - thickness / 2.0f; },
+                          Smooth));
+    });
 }
 
 std::shared_ptr<engine::Sprite> EdgeGlow(int width, const Color& fill) {
-    int size = 2 * width + 8;
-    float half = static_cast<float>(size) / 2.0f;
-    float radius = static_cast<float>(width);
-    auto glow = [w = static_cast<float>(width)](float sd) {
-        if (sd > 0.0f) return 0.0f;  // outside the screen's rounded corner
-        float t = 1.0f - std::min(-sd / w, 1.0f);
-        return t * t;
-    };
-    auto texture = Draw(size, size, fill,
-                        [=](Vector2 p) { return RoundedBox(p, {half, half}, {half, half}, radius); }, glow);
-    float b = static_cast<float>(width + 2);
-    return Whole(std::move(texture), {b, b, b, b});
+    return Drawn(std::tuple{width, ColourKey(fill)}, [&] {
+        int size = 2 * width + 8;
+        float half = static_cast<float>(size) / 2.0f;
+        float radius = static_cast<float>(width);
+        auto glow = [w = static_cast<float>(width)](float sd) {
+            if (sd > 0.0f) return 0.0f;  // outside the screen's rounded corner
+            float t = 1.0f - std::min(-sd / w, 1.0f);
+            return t * t;
+        };
+        auto texture = Draw(size, size, fill,
+                            [=](Vector2 p) { return RoundedBox(p, {half, half}, {half, half}, radius); }, glow);
+        float b = static_cast<float>(width + 2);
+        return Whole(std::move(texture), {b, b, b, b});
+    });
 }
 
 }  // namespace bindery::content::UiSprites

@@ -1,5 +1,6 @@
 #pragma once
-// Soft UI shapes drawn at load from distance functions, anti-aliased over one pixel.
+// Soft UI shapes drawn from distance functions, anti-aliased over one pixel. Each shape
+// is drawn once per run for its size and fill and then shared (content/prefabs/Drawn.h).
 // White shapes are tinted through the image's colour; coloured ones bake their fill.
 #include <memory>
 

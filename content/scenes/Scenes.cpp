@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/prefabs/AdOverlay.h"
+#include "content/prefabs/EndPopup.h"
+#include "content/prefabs/HudArt.h"
 #include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
 #include "content/prefabs/Sounds.h"
@@ -68,6 +70,8 @@ void OnStart(engine::World& world, const engine::Options& options) {
     if (options.ads) AdManager::SetMode(*options.ads);  // before the manager wakes
     BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
     Sounds();                                           // synthesised at launch, not in a level's first frame
+    HudArt::DrawAll();                                  // drawn at launch likewise: every level
+    DrawEndPopupArt();                                  // shows them, and they are drawn once per run
     AdManager::Instance();                              // starts the SDK stand-ins at launch
     world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
         if (now != SceneNames::Gameplay) return;

@@ -3,6 +3,11 @@
 // the edge glow answers haptic pulses only while vibration is on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
 #include "AudioFixture.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/SettingsPanel.h"
@@ -38,6 +43,26 @@ protected:
     }
     std::string StateText(const engine::Ref<engine::Toggle>& toggle) {
         return toggle->gameObject().GetComponent<ToggleNew>()->info->text;
+    }
+
+    // Every drawn picture the hub's images and switches show, with what makes its look:
+    // its texture and the texture's version, its rectangle and its slicing borders.
+    using Look = std::tuple<const engine::Texture*, std::uint64_t, float, float, float, float, float, float>;
+    std::map<const engine::Sprite*, Look> Pictures() const {
+        std::map<const engine::Sprite*, Look> pictures;
+        auto add = [&](const std::shared_ptr<engine::Sprite>& sprite) {
+            if (!sprite) return;
+            const engine::Texture* texture = sprite->texture.get();
+            pictures[sprite.get()] = {texture,           texture ? texture->Version() : 0, sprite->rect.width,
+                                      sprite->rect.height, sprite->border.x,                sprite->border.y,
+                                      sprite->border.z,  sprite->border.w};
+        };
+        for (const engine::Image* image : world->FindObjectsOfType<engine::Image>(true)) add(image->sprite);
+        for (const ToggleNew* look : world->FindObjectsOfType<ToggleNew>(true)) {
+            add(look->on);
+            add(look->off);
+        }
+        return pictures;
     }
 
     content::SettingsPanel panel;
@@ -102,6 +127,23 @@ TEST_F(SettingsPanelTest, ASwitchTurnedOffStillShowsOffWhenReopened) {
     EXPECT_FALSE(panel.music->IsOn());
     EXPECT_EQ(StateText(panel.music), "Off");
     EXPECT_TRUE(panel.sound->IsOn());
+}
+
+TEST_F(SettingsPanelTest, TheHubBuiltAgainSharesItsPicturesAndWorkingThePanelChangesNone) {
+    const auto drawn = Pictures();
+    ASSERT_GE(drawn.size(), 6u);  // gear, cross, discs, rows, both switch tracks, the glow
+    Open();
+    for (Vector2 at : {kSoundSwitch, kMusicSwitch, kVibrateSwitch, kSoundSwitch, kMusicSwitch, kVibrateSwitch}) {
+        Tap(at);
+        Seconds(0.3f);
+    }
+    VibrateManager::Instance()->Haptic(HapticType::MediumImpact);
+    Seconds(0.3f);
+    EXPECT_EQ(Pictures(), drawn);
+
+    world->LoadScene("Room");  // the hub again, after a level
+    Frame();
+    EXPECT_EQ(Pictures(), drawn) << "the new panel shows the same pictures, none drawn again";
 }
 
 TEST_F(SettingsPanelTest, TheEdgeGlowFlashesForPulsesOnlyWhileVibrationIsOn) {

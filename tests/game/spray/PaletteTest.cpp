@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "game/tools/painting/spray/ItemSpray.h"
 #include "game/tools/painting/spray/SprayList.h"
+#include "game/tools/painting/spray/SprayPhotos.h"
 #include "tests/game/uikit/WorldFixture.h"
 
 namespace bindery::test {
@@ -36,6 +37,7 @@ protected:
                                     Color(0.75f, 0.91f, 0.82f), Color(0.74f, 0.87f, 0.96f), Color(0.84f, 0.78f, 0.94f)};
 
     PaletteTest() {
+        SprayPhotos::Clear();  // every test starts as a new run, with no colour photographed yet
         ItemSpray::ItemSelected = {};
         HighlightLog::entries.clear();
         spray = &engine::CreateGameObject("Spray Can").AddComponent<Spray>();
@@ -72,11 +74,20 @@ protected:
         list->item = &item.gameObject();
         list->takeImage = &capture;
     }
-    ~PaletteTest() override { ItemSpray::ItemSelected = {}; }
+    ~PaletteTest() override {
+        ItemSpray::ItemSelected = {};
+        SprayPhotos::Clear();
+    }
 
-    void Build() {
-        list->Init(std::make_shared<const ColorTable>(ColorTable{colors}));
+    void Build(const std::vector<Color>& palette) {
+        list->Init(std::make_shared<const ColorTable>(ColorTable{palette}));
         Frames();  // lays the row out
+    }
+    void Build() { Build(colors); }
+    void Rebuild(const std::vector<Color>& palette) {
+        list->Clear();
+        Frames();
+        Build(palette);
     }
     ItemSpray& Button(int i) const { return *list->content->GetChild(i)->gameObject().GetComponent<ItemSpray>(); }
     bool Highlighted(int i) const { return Button(i).mask->activeSelf(); }
@@ -147,6 +158,31 @@ TEST_F(PaletteTest, RebuildingDropsTheOldSelectionAndSelectsTheNewFirst) {
     ASSERT_EQ(list->content->ChildCount(), 2);
     EXPECT_EQ(ItemSpray::ItemSelected.Get(), &Button(0));
     EXPECT_EQ(spray->sphere.color, colors[4]);
+}
+
+TEST_F(PaletteTest, EachColourIsPhotographedOnceAndItsPictureSharedAfterwards) {
+    Build();
+    std::vector<std::shared_ptr<engine::Texture>> first;
+    for (int i = 0; i < 6; ++i) first.push_back(Button(i).GetTexture());
+    const Color fresh(0.2f, 0.4f, 0.6f);
+    model->material()->color = Color::black;  // whatever the booth photographs next shows here
+
+    // Shown again, as the next stencil's or level's palette shows it: no photograph of a
+    // colour pictured before, one of the colour that is new.
+    Rebuild({colors[2], fresh, colors[0]});
+    ASSERT_EQ(list->content->ChildCount(), 3);
+    EXPECT_EQ(Button(0).GetTexture(), first[2]);
+    EXPECT_EQ(Button(2).GetTexture(), first[0]);
+    ASSERT_TRUE(Button(1).GetTexture());
+    EXPECT_NE(Button(1).GetTexture(), first[1]);
+    EXPECT_EQ(model->material()->color, fresh) << "the booth photographed the new colour only";
+
+    // A booth of another size takes its own pictures: a shared one would not fit it.
+    list->takeImage->camera->targetTexture = std::make_shared<engine::RenderTexture>(64, 96);
+    Rebuild({colors[2]});
+    ASSERT_TRUE(Button(0).GetTexture());
+    EXPECT_EQ(Button(0).GetTexture()->Width(), 64);
+    EXPECT_EQ(first[2]->Width(), 32) << "the first picture of the colour is as it was";
 }
 
 TEST_F(PaletteTest, WithoutTheBoothButtonsComeWithoutPictures) {

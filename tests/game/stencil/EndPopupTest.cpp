@@ -2,6 +2,8 @@
 // through the pointer, and it shrinks away once one is chosen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "content/prefabs/UiKit.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "game/play/GameState.h"
 #include "game/services/analytics/Analytics.h"
 #include "tests/game/uikit/WorldFixture.h"
@@ -83,6 +86,30 @@ TEST_F(EndPopupTest, ItPopsInAndTheSewCardSewsTheBook) {
     content::ShowEndPopup(*parts.popup);
     Seconds(0.6f);
     EXPECT_EQ(parts.popup->GetChild(0)->LocalScale(), engine::Vector3::one);
+}
+
+TEST_F(EndPopupTest, EveryLevelsPopupShowsTheSameTwoPicturesDrawnOnce) {
+    auto pictures = [](const content::EndPopup& popup) {
+        std::vector<std::shared_ptr<engine::Sprite>> icons;
+        for (const engine::Image* image : popup.popup->gameObject().GetComponentsInChildren<engine::Image>(true))
+            if (image->gameObject().Name() == "Icon") icons.push_back(image->sprite);
+        return icons;
+    };
+    const auto first = pictures(parts);
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_TRUE(first[0] && first[1]);
+    EXPECT_NE(first[0], first[1]);
+    const std::uint64_t versions[] = {first[0]->texture->Version(), first[1]->texture->Version()};
+
+    content::ShowEndPopup(*parts.popup);
+    Seconds(0.6f);
+    Press(*parts.sew);
+    Seconds(1.0f);
+    // The next level's popup: the same pictures, as they were drawn.
+    const auto again = pictures(content::BuildEndPopup(world.ActiveScene(), *canvas));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(first[0]->texture->Version(), versions[0]);
+    EXPECT_EQ(first[1]->texture->Version(), versions[1]);
 }
 
 TEST_F(EndPopupTest, TheSpringCardStartsTheSpring) {

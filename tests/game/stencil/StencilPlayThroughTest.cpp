@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/prefabs/Notebook.h"
@@ -126,6 +129,33 @@ protected:
     }
 
     Stencil& Sheets() const { return *dynamic_cast<Stencil*>(play->stencil.Get()); }
+
+    // A design's drawn pictures and their versions. They are shared for the run: one
+    // written by a level would show in every later level with the design.
+    using Art = std::vector<std::pair<std::shared_ptr<engine::Texture>, std::uint64_t>>;
+    static Art ArtOf(const Stencil& design) {
+        std::vector<std::shared_ptr<engine::Texture>> pictures(design.maskedTexture);
+        for (const auto& sprites : {design.maskTexture, design.sprites})
+            for (const auto& sprite : sprites) pictures.push_back(sprite->texture);
+        for (const auto& picture : {design.decal, design.replaceTexture})
+            if (picture) pictures.push_back(picture);
+        Art art;
+        for (const auto& picture : pictures) art.emplace_back(picture, picture->Version());
+        return art;
+    }
+    // After a play: every picture as it was drawn, and the design loaded again (by the
+    // next level that has it) shows that very art instead of drawing its own.
+    static void ExpectArtKept(const Art& art, const std::string& design) {
+        for (const auto& [picture, version] : art) {
+            EXPECT_EQ(picture->Version(), version) << picture->name << " was written";
+            EXPECT_TRUE(picture->IsReadable()) << picture->name;
+        }
+        Templates::Clear();
+        content::RegisterStencilTemplates();
+        const engine::Ref<engine::GameObject> again = Templates::Load(design);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(ArtOf(*again->GetComponent<Stencil>()), art);
+    }
     Vector2 Screen(const Vector3& world) const {
         const Vector3 p = camera->WorldToScreenPoint(world);
         return {p.x, p.y};
@@ -170,6 +200,8 @@ TEST_F(StencilPlayThrough, HeartsAreSprayedThroughTheirSheetsLiftedPulledOffAndS
     ASSERT_EQ(started, (std::vector<std::string>{"Stencil"}));
     ASSERT_TRUE(play->stencil);
     Stencil& hearts = Sheets();
+    const Art art = ArtOf(hearts);
+    ASSERT_EQ(art.size(), 2u + 2u + 3u);  // each sheet's look and openings, three splatters
     ASSERT_EQ(hearts.steps.size(), 2u);
     ASSERT_TRUE(GameState::CanPaint);
     ASSERT_EQ(hearts.colorTable, play->colorTable);  // the stencil's palette is offered
@@ -213,12 +245,14 @@ TEST_F(StencilPlayThrough, HeartsAreSprayedThroughTheirSheetsLiftedPulledOffAndS
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(started, (std::vector<std::string>{"Stencil", "End"}));
     EXPECT_FALSE(hearts.gameObject().activeSelf());
+    ExpectArtKept(art, "Stencil/Hearts");
 }
 
 TEST_F(StencilPlayThrough, TheStripesLayTheirRainbowUnderTheTransferSheetBeforeTheFirstLift) {
     Play("Stencil/Stripes");
     Stencil& stripes = Sheets();
     ASSERT_TRUE(stripes.decal);
+    const Art art = ArtOf(stripes);
     spray->Init(stripes.GetColorRequire());
     SprayOver({0.6f, 0.9f});
     ASSERT_TRUE(play->canNextStencil) << "covered " << stripes.singlePercent;
@@ -237,6 +271,7 @@ TEST_F(StencilPlayThrough, TheStripesLayTheirRainbowUnderTheTransferSheetBeforeT
     Up({540, 900});
     EXPECT_TRUE(play->canNextStencil);
     EXPECT_TRUE(play->isUp);  // ...and the stencil sheet lifts at once: the wait was served
+    ExpectArtKept(art, "Stencil/Stripes");
 }
 
 }  // namespace

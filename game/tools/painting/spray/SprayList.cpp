@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/tools/painting/spray/ItemSpray.h"
+#include "game/tools/painting/spray/SprayPhotos.h"
 
 namespace bindery {
 
@@ -18,8 +19,8 @@ void SprayList::Init(const std::vector<engine::Color>& colors) {
         engine::GameObject& copy = engine::Instantiate(*templateItem, content);
         ItemSpray* button = copy.GetComponent<ItemSpray>();
         if (!button) continue;
-        TakeImage* camera = takeImage.Get();
-        button->Init(color, camera ? camera->GetImage(color) : nullptr);
+        TakeImage* booth = takeImage.Get();
+        button->Init(color, booth ? SprayPhotos::Get(*booth, color) : nullptr);
         if (!first) first = button;
     }
     if (first) first->SetDefault();

@@ -1,6 +1,7 @@
 #pragma once
 // SprayList: the palette row. It makes one ItemSpray button per colour of a palette,
-// each showing the spray can photographed in that colour, and selects the first.
+// each showing the spray can photographed in that colour (once per run, SprayPhotos),
+// and selects the first.
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
     std::shared_ptr<const ColorTable> colorTable;  // the palette shown now
     engine::Ref<engine::Transform> content;        // parent of the buttons
     engine::Ref<engine::GameObject> item;          // the button template, carrying ItemSpray
-    engine::Ref<TakeImage> takeImage;  // pictures the can per colour; none: buttons without pictures
+    engine::Ref<TakeImage> takeImage;  // photographs the colours new to the run; none: buttons without pictures
     engine::Ref<BrushReward> brushReward;
 
     void Init(std::shared_ptr<const ColorTable> table) override;

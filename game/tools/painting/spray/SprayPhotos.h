@@ -1,0 +1,25 @@
+#pragma once
+// The palette's pictures of the spray can, one per colour for the run. The booth and
+// its can are the same in every level, so a colour is photographed the first time a
+// palette shows it and that picture is shared by every button in that colour
+// afterwards: showing a palette again renders and reads back nothing.
+//
+// A photograph is kept for the booth's picture size and for the kind of device that
+// took it, so a blank one from the null device never stands in for a real one.
+// Photographs are only shown, never painted into. Main thread only.
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
+#include "game/core/capture/TakeImage.h"
+
+namespace bindery::SprayPhotos {
+
+// The can in `color`: booth.GetImage(color) the first time, the same texture after.
+// Without a camera the booth logs its line and there is no picture (nothing is kept).
+std::shared_ptr<engine::Texture> Get(TakeImage& booth, const engine::Color& color);
+
+// Forgets every photograph (tests): the next Get photographs again.
+void Clear();
+
+}  // namespace bindery::SprayPhotos

@@ -1,0 +1,78 @@
+// Authored pictures as sprites: each path decoded once per run and shared, a missing or
+// broken picture logged once, and another content folder read afresh.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Png.h"
+#include "game/play/LoadSprite.h"
+#include "tests/game/levels/TempAssets.h"
+
+namespace bindery::test {
+namespace {
+
+class LoadSpriteTest : public ::testing::Test {
+protected:
+    LoadSpriteTest() { engine::logging::SetStderr(false); }
+    ~LoadSpriteTest() override { engine::logging::SetStderr(true); }
+
+    // A width x height picture as "<folder>/<path>.png".
+    static void WritePicture(const std::filesystem::path& folder, const std::string& path, int width, int height) {
+        const auto file = folder / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(engine::SavePng(file, engine::Bitmap(width, height)));
+    }
+
+    TempAssets assets;
+};
+
+TEST_F(LoadSpriteTest, APathIsDecodedOnceAndItsSpriteSharedByEveryCaller) {
+    WritePicture(assets.root, "Stickers/dot", 4, 3);
+    const auto first = LoadSprite("Stickers/dot");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Size(), engine::Vector2(4, 3));
+    EXPECT_EQ(first->name, "dot");
+    // The badge and the sticker list show the same picture: one sprite, one texture.
+    EXPECT_EQ(LoadSprite("Stickers/dot"), first);
+    EXPECT_FALSE(LoadSprite(""));
+}
+
+struct BadPicture {
+    const char* name;
+    const char* bytes;  // nullptr: no file at all
+};
+
+class LoadSpriteBadTest : public LoadSpriteTest, public ::testing::WithParamInterface<BadPicture> {};
+
+TEST_P(LoadSpriteBadTest, IsLoggedOnceAndStaysWithoutASprite) {
+    if (GetParam().bytes) std::ofstream(assets.root / "picture.png") << GetParam().bytes;
+    engine::LogCapture log(engine::LogLevel::Warning);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(LoadSprite("picture")) << "call " << i;
+    ASSERT_EQ(log.Lines().size(), 1u) << "one line for the picture, not one per level that shows it";
+    EXPECT_TRUE(log.Contains("picture")) << log.Lines().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, LoadSpriteBadTest,
+                         ::testing::Values(BadPicture{"Missing", nullptr}, BadPicture{"Broken", "not a png at all"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadSpriteTest, AnotherContentFolderIsReadAfresh) {
+    WritePicture(assets.root, "picture", 4, 3);
+    ASSERT_TRUE(LoadSprite("picture"));
+    EXPECT_FALSE(LoadSprite("only elsewhere"));
+
+    const auto other = assets.root / "other";
+    WritePicture(other, "picture", 2, 2);
+    WritePicture(other, "only elsewhere", 1, 1);
+    engine::Resources::SetRoot(other);
+    const auto there = LoadSprite("picture");
+    ASSERT_TRUE(there);
+    EXPECT_EQ(there->Size(), engine::Vector2(2, 2));
+    EXPECT_TRUE(LoadSprite("only elsewhere")) << "missing in one folder is not missing in the next";
+}
+
+}  // namespace
+}  // namespace bindery::test
