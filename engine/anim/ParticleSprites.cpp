@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@ namespace {
 
 // Alpha from a function of the point (u, v) in [-1, 1]², averaged over 4 x 4 samples
 // per pixel so that hard outlines come out smooth. v grows upwards, as texture rows do.
+// Drawn on the first call for a name and size; the same texture after that.
 std::shared_ptr<Texture> Draw(const std::string& name, int size, const std::function<float(float, float)>& alpha) {
     size = std::max(size, 4);
+    static std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> drawn;
+    std::shared_ptr<Texture>& kept = drawn[{name, size}];
+    if (kept) return kept;
     constexpr int kSub = 4;
     std::vector<Color32> pixels(static_cast<size_t>(size) * static_cast<size_t>(size));
     for (int y = 0; y < size; ++y)
@@ -33,6 +38,7 @@ std::shared_ptr<Texture> Draw(const std::string& name, int size, const std::func
     auto texture = std::make_shared<Texture>(size, size);
     texture->name = name;
     texture->SetPixels32(std::move(pixels));
+    kept = texture;
     return texture;
 }
 

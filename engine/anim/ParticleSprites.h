@@ -1,6 +1,8 @@
 #pragma once
 // Particle pictures drawn in code: white shapes with soft edges that the particles'
-// colours tint. Each call makes a new square texture of size x size pixels.
+// colours tint, square textures of size x size pixels. Each shape and size is drawn
+// once a run and shared by every caller after that (every scene load asks again), so
+// nobody may write into one. Main thread only.
 #include <memory>
 
 #include "engine/render/Texture.h"

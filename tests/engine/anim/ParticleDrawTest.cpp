@@ -129,6 +129,13 @@ TEST(ParticleSpritesTest, ShapesAreWhereTheirNamesSay) {
     }
 }
 
+TEST(ParticleSpritesTest, EachShapeAndSizeIsDrawnOnceAndShared) {
+    EXPECT_EQ(ParticleSprites::Sparkle(64), ParticleSprites::Sparkle(64));
+    EXPECT_NE(ParticleSprites::Sparkle(64), ParticleSprites::Sparkle(32));
+    EXPECT_NE(ParticleSprites::Sparkle(32), ParticleSprites::SoftDot(32));
+    EXPECT_EQ(ParticleSprites::SoftDot(32)->Width(), 32);
+}
+
 TEST_F(ParticleDrawTest, SuccessBurstPlaysConfettiAndSparklesThenEnds) {
     GameObject& go = world.CreateGameObject("Win Burst");
     ParticleSystem& confetti = ParticlePresets::SuccessBurst(go);
