@@ -1,5 +1,5 @@
-// Shrinking the 1024² cover snapshot to 256², on this machine's cores and on one,
-// beside a plain copy of the snapshot's bytes.
+// Shrinking the 1024² cover snapshot to 256², in place and straight from its pixels, on
+// this machine's cores and on one, beside a plain copy of the snapshot's bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -39,6 +39,21 @@ void BM_TextureScalePoint(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pixels.size() * sizeof(engine::Color32)));
 }
 BENCHMARK(BM_TextureScalePoint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The cover picture as the win takes it: straight from the paint texture's pixels into
+// a new 256² RGB texture, with no full-size copy first.
+void BM_TextureScaleFromPixels(benchmark::State& state) {
+    const std::vector<engine::Color32> pixels = SnapshotPixels();
+    const int cores = state.range(0) > 0 ? static_cast<int>(state.range(0))
+                                         : static_cast<int>(std::thread::hardware_concurrency());
+    for (auto _ : state) {
+        engine::Texture picture(kCover, kCover, engine::TextureFormat::RGB24);
+        bindery::TextureScale::Point(pixels, kSnapshot, kSnapshot, picture, kCover, kCover, cores);
+        benchmark::DoNotOptimize(picture.GetPixels32().data());
+    }
+    state.counters["cores"] = cores;
+}
+BENCHMARK(BM_TextureScaleFromPixels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_CopySnapshotBytes(benchmark::State& state) {
     const std::vector<engine::Color32> pixels = SnapshotPixels();

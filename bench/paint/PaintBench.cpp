@@ -1,6 +1,7 @@
-// The painter on the notebook cover (1.4 x 0.1 x 2, 1024² texels): a spray stamp, a
-// sticker stamp and the colour count, each beside a memcpy of the 4 MB image so the
-// figures read against the machine's memory speed.
+// The painter on the notebook cover (1.4 x 0.1 x 2, 1024² texels): a spray stamp (also
+// through a stencil mask), a sticker stamp, copying the painted texture and the colour
+// count, each beside a memcpy of the 4 MB image so the figures read against the
+// machine's memory speed.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/paint/ColorCounter.h"
 #include "engine/paint/PaintDecal.h"
+#include "engine/paint/PaintMask.h"
 #include "engine/paint/PaintSphere.h"
 #include "engine/render/MeshKit.h"
 
@@ -24,11 +26,16 @@ std::shared_ptr<const Mesh> CoverMesh() {
     return mesh;
 }
 
-// One world and one painted cover for the whole run, its surface map built up front.
-PaintableTexture& Cover() {
+// One world for the whole run.
+World& BenchWorld() {
     static World world;
+    return world;
+}
+
+// One painted cover for the whole run, its surface map built up front.
+PaintableTexture& Cover() {
     static PaintableTexture* cover = [] {
-        auto& paintable = world.CreateGameObject("Cover").AddComponent<PaintableTexture>();
+        auto& paintable = BenchWorld().CreateGameObject("Cover").AddComponent<PaintableTexture>();
         paintable.width = paintable.height = kSize;
         paintable.mesh = CoverMesh();
         paintable.Surface();
@@ -75,6 +82,40 @@ void BM_SphereStamp(benchmark::State& state) {
     cover.TakeDirtyRect();
 }
 BENCHMARK(BM_SphereStamp)->Unit(benchmark::kMicrosecond);
+
+// The spray through a stencil sheet: a mask picture with holes over the cover.
+void BM_MaskedSphereStamp(benchmark::State& state) {
+    PaintableTexture& cover = Cover();
+    auto& mask = BenchWorld().CreateGameObject("Mask").AddComponent<PaintMask>();
+    mask.transform().SetEulerAngles({90, 0, 0});  // lying over the cover, looking down
+    mask.stretch = {1.5f, 2.1f};
+    auto holes = std::make_shared<Bitmap>(240, 336);
+    for (size_t p = 0; p < holes->pixels.size(); p += 4) {
+        const size_t x = p / 4 % 240, y = p / 4 / 240;
+        holes->pixels[p] = holes->pixels[p + 1] = holes->pixels[p + 2] = 0;
+        holes->pixels[p + 3] = ((x / 30 + y / 30) % 2) ? 255 : 0;  // a checker of openings
+    }
+    mask.texture = holes;
+    PaintSphere sphere;
+    sphere.radius = 0.08f;
+    sphere.color = Color(0.2f, 0.6f, 0.9f, 1.0f);
+    sphere.mask = &mask;
+    const auto stroke = Stroke();
+    size_t i = 0;
+    for (auto _ : state) {
+        sphere.Paint(cover, stroke[i++ % stroke.size()], Quaternion::identity, false);
+        benchmark::ClobberMemory();
+    }
+    cover.TakeDirtyRect();
+}
+BENCHMARK(BM_MaskedSphereStamp)->Unit(benchmark::kMicrosecond);
+
+// A painted cover copied, as instantiating a stencil design copies its sheets.
+void BM_CopyPaintedTexture(benchmark::State& state) {
+    PaintableTexture& cover = Cover();
+    for (auto _ : state) benchmark::DoNotOptimize(cover.Clone());
+}
+BENCHMARK(BM_CopyPaintedTexture)->Unit(benchmark::kMicrosecond);
 
 void BM_DecalStamp(benchmark::State& state) {
     PaintableTexture& cover = Cover();

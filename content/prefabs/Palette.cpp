@@ -27,6 +27,7 @@ constexpr int kPictureWidth = 128;  // the booth's pictures, the button's shape
 constexpr int kPictureHeight = 198;
 // Far from the desk, where the main camera never looks.
 const Vector3 kBoothPosition{40.0f, 0.0f, 0.0f};
+constexpr float kCanMiddle = -0.26f;  // below the nozzle
 
 struct Colors {
     Color card = Hex("#FFF7F0");
@@ -74,8 +75,9 @@ TakeImage& PhotoBooth(Scene& scene) {
     model.GetComponent<Animator>()->SetEnabled(false);  // holds its pose
 
     GameObject& lens = scene.CreateGameObject("Booth Camera", at);
-    lens.transform().SetLocalPosition({0.0f, 0.05f, -1.25f});
-    lens.transform().LookAt(kBoothPosition + Vector3{0.0f, 0.05f, 0.0f});
+    // The can hangs from its nozzle, which sits at the booth's origin: aim at its middle.
+    lens.transform().SetLocalPosition({0.0f, kCanMiddle, -1.25f});
+    lens.transform().LookAt(kBoothPosition + Vector3{0.0f, kCanMiddle, 0.0f});
     Camera& camera = lens.AddComponent<Camera>();
     camera.fieldOfView = 30.0f;
     camera.nearClipPlane = 0.1f;

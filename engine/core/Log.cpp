@@ -9,6 +9,9 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
+    // Sinks are called one line at a time even when a worker thread logs (a picture
+    // writer's failure), so a sink needs no lock of its own; recursive, so a sink may log.
+    std::recursive_mutex dispatch;
     std::vector<std::pair<logging::SinkId, logging::Sink>> sinks;
     logging::SinkId nextId = 1;
     std::ofstream file;
@@ -38,7 +41,8 @@ void Log(LogLevel level, std::string_view line) {
         sinks.reserve(s.sinks.size());
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
-    // Outside the lock, so that a sink may log or remove itself.
+    // Outside the state's lock, so that a sink may log or remove itself.
+    std::lock_guard dispatching(s.dispatch);
     for (auto& sink : sinks) sink(level, line);
 }
 

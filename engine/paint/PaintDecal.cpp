@@ -16,7 +16,7 @@ namespace {
 class DecalStamp : public Stamp {
 public:
     DecalStamp(const PaintDecal& decal, const Matrix4x4& toWorld, const Vector3& center, const Quaternion& rotation,
-               std::optional<MaskView> mask)
+               std::optional<MaskReader> mask)
         : decal(decal), toWorld(toWorld), worldAffine(toWorld), toBox(toWorld), center(center), half(decal.HalfSize()),
           mask(std::move(mask)) {
         Quaternion turned = rotation * Quaternion::AngleAxis(decal.angle, Vector3::forward);
@@ -88,7 +88,7 @@ private:
     Vector3 axes[3];
     Vector3 half;
     Vector3 facing;
-    std::optional<MaskView> mask;
+    std::optional<MaskReader> mask;
 };
 
 }  // namespace
@@ -107,8 +107,8 @@ void PaintDecal::Paint(PaintableTexture& target, const Vector3& worldPosition, c
                        bool preview) const {
     Vector3 half = HalfSize();
     if (!(half.x > 0.0f && half.y > 0.0f && half.z > 0.0f)) return;  // a flat box covers nothing
-    std::optional<MaskView> view;
-    if (PaintMask* m = mask.Get(); m && m->IsActiveAndEnabled()) view = m->View();
+    std::optional<MaskReader> view;
+    if (PaintMask* m = mask.Get(); m && m->IsActiveAndEnabled()) view.emplace(m->View());
     target.Apply(std::make_shared<DecalStamp>(*this, target.transform().LocalToWorldMatrix(), worldPosition,
                                               rotation, std::move(view)),
                  preview);

@@ -5,12 +5,15 @@
 // point falls when seen along the mask's local Z. Outside the picture nothing passes.
 // A mask that is switched off (object inactive or component disabled) lets all paint
 // through.
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Bitmap.h"
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
+#include "engine/paint/Affine.h"
+#include "engine/paint/BitmapSampler.h"
 
 namespace engine {
 
@@ -23,6 +26,29 @@ struct MaskView {
 
     // How open the mask is at a world point, 0..1.
     float Opening(const Vector3& world) const;
+};
+
+// A MaskView made ready for a stamp's per-texel loop: the same reads as its Opening,
+// inlined, with the matrix as plain floats and only the channel asked for sampled.
+class MaskReader {
+public:
+    explicit MaskReader(MaskView view)
+        : toMask(view.worldToMask), channel(std::clamp(view.channel, 0, 3)), view(std::move(view)) {}
+
+    float Opening(const Vector3& world) const {
+        const Vector3 local = toMask.Point(world);
+        const Vector2& stretch = view.stretch;
+        if (stretch.x == 0.0f || stretch.y == 0.0f) return 0.0f;
+        const float u = local.x / stretch.x + 0.5f, v = local.y / stretch.y + 0.5f;
+        if (u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f) return 0.0f;
+        if (!view.texture) return 1.0f;
+        return BitmapSampler::BilinearChannel(*view.texture, u, v, channel);
+    }
+
+private:
+    Affine toMask;
+    int channel;
+    MaskView view;  // keeps the picture
 };
 
 class PaintMask : public Behaviour<PaintMask> {

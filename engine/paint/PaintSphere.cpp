@@ -14,7 +14,7 @@ namespace {
 class SphereStamp : public Stamp {
 public:
     SphereStamp(const Matrix4x4& toWorld, const Vector3& center, float radius, const Color& color,
-                std::optional<MaskView> mask)
+                std::optional<MaskReader> mask)
         : toWorld(toWorld), worldAffine(toWorld), center(center), radius(radius), color(color.ToRGBA8()),
           strength(color.a), mask(std::move(mask)) {
         StampReach::SphereInObject(toWorld.Inverse(), center, radius, objectMin, objectMax);
@@ -44,15 +44,15 @@ private:
     float radius;
     Color32 color;
     float strength;
-    std::optional<MaskView> mask;
+    std::optional<MaskReader> mask;
 };
 
 }  // namespace
 
 void PaintSphere::Paint(PaintableTexture& target, const Vector3& worldPosition, const Quaternion&,
                         bool preview) const {
-    std::optional<MaskView> view;
-    if (PaintMask* m = mask.Get(); m && m->IsActiveAndEnabled()) view = m->View();
+    std::optional<MaskReader> view;
+    if (PaintMask* m = mask.Get(); m && m->IsActiveAndEnabled()) view.emplace(m->View());
     target.Apply(std::make_shared<SphereStamp>(target.transform().LocalToWorldMatrix(), worldPosition, radius, color,
                                                std::move(view)),
                  preview);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/paint/SurfaceMapCache.h"
 
 namespace engine {
 
@@ -52,12 +53,14 @@ void PaintableTexture::Clear() {
         LogError("PaintableTexture: size " + std::to_string(width) + "x" + std::to_string(height) +
                  " is not positive");
         layerWidth = layerHeight = 0;
-        base.clear();
-        shown.clear();
+        layers = std::make_shared<Layers>();
         return;
     }
     layerWidth = width;
     layerHeight = height;
+    // Started over: nothing of a shared copy is needed, while our own buffers are reused.
+    if (layers.use_count() > 1) layers = std::make_shared<Layers>();
+    std::vector<Color32>& base = layers->base;
     const Color32 tint = baseColor.ToRGBA8();
     base.assign(size_t(width) * size_t(height), tint);
     const Bitmap* picture = baseTexture.get();
@@ -73,24 +76,31 @@ void PaintableTexture::Clear() {
             }
         }
     }
-    shown = base;
+    layers->shown.clear();  // shows the base until a preview
     dirty = {0, 0, width, height};
+    // Painting starts soon after the layers are made; the map need not hold up this frame.
+    if (mesh && !SurfaceCurrent()) SurfaceMapCache::Prefetch(*mesh, width, height);
 }
 
 bool PaintableTexture::EnsureLayers() {
-    if (layerWidth != width || layerHeight != height || base.empty()) Clear();
-    return !base.empty();
+    if (layerWidth != width || layerHeight != height || layers->base.empty()) Clear();
+    return !layers->base.empty();
+}
+
+PaintableTexture::Layers& PaintableTexture::Own() {
+    if (layers.use_count() > 1) layers = std::make_shared<Layers>(*layers);
+    return *layers;
 }
 
 const std::vector<Color32>& PaintableTexture::Pixels() {
     EnsureLayers();
     DropOldPreviews();
-    return shown;
+    return layers->shown.empty() ? layers->base : layers->shown;
 }
 
 const std::vector<Color32>& PaintableTexture::BasePixels() {
     EnsureLayers();
-    return base;
+    return layers->base;
 }
 
 TexelRect PaintableTexture::TakeDirtyRect() {
@@ -102,6 +112,9 @@ TexelRect PaintableTexture::TakeDirtyRect() {
 }
 
 void PaintableTexture::ShowBase(const TexelRect& rect) {
+    Layers& own = Own();
+    const std::vector<Color32>& base = own.base;
+    std::vector<Color32>& shown = own.shown;
     for (int y = rect.y0; y < rect.y1; ++y) {
         size_t row = size_t(y) * size_t(layerWidth);
         std::copy(base.begin() + long(row + size_t(rect.x0)), base.begin() + long(row + size_t(rect.x1)),
@@ -117,11 +130,15 @@ void PaintableTexture::DropOldPreviews() {
     previewTouched = {};
 }
 
+bool PaintableTexture::SurfaceCurrent() const {
+    return surface && surfaceMesh == mesh && surfaceVersion == mesh->Version() && surface->Width() == width &&
+           surface->Height() == height;
+}
+
 const SurfaceMap* PaintableTexture::Surface() {
     if (!mesh) return nullptr;
-    if (!surface || surfaceMesh != mesh || surfaceVersion != mesh->Version() || surface->Width() != width ||
-        surface->Height() != height) {
-        surface = SurfaceMap::Build(*mesh, width, height);
+    if (!SurfaceCurrent()) {
+        surface = SurfaceMapCache::Get(*mesh, width, height);
         surfaceMesh = mesh;
         surfaceVersion = mesh->Version();
     }
@@ -141,8 +158,12 @@ Bounds PaintableTexture::WorldBounds() const {
 void PaintableTexture::Apply(std::shared_ptr<const Stamp> stamp, bool preview) {
     if (!stamp || !EnsureLayers() || !Surface()) return;
     DropOldPreviews();
+    Layers& own = Own();
+    std::vector<Color32>& base = own.base;
+    std::vector<Color32>& shown = own.shown;
     const TexelRect all{0, 0, layerWidth, layerHeight};
     if (preview) {
+        if (shown.empty()) shown = base;  // the first preview: from now on the layers differ
         TexelRect touched = stamp->Run(*surface, shown.data(), nullptr, all);
         previews.push_back({std::move(stamp), touched});
         previewFrame = Time::frameCount;
@@ -151,7 +172,7 @@ void PaintableTexture::Apply(std::shared_ptr<const Stamp> stamp, bool preview) {
         return;
     }
     if (previews.empty()) {
-        dirty = dirty.Union(stamp->Run(*surface, base.data(), shown.data(), all));
+        dirty = dirty.Union(stamp->Run(*surface, base.data(), shown.empty() ? nullptr : shown.data(), all));
         return;
     }
     // Under this frame's previews: show the new base there, then lay the previews

@@ -9,7 +9,9 @@
 //
 // The layers start as baseTexture (stretched over the texture) tinted by baseColor, and
 // are made when first used; Clear() starts them over. The surface map of `mesh` is
-// built when first needed and again when the mesh is replaced or changes.
+// fetched when first needed and again when the mesh is replaced or changes; textures
+// of the same geometry and size share one (SurfaceMapCache), which starts building in
+// the background as soon as the layers are made.
 #include <memory>
 #include <vector>
 
@@ -45,7 +47,8 @@ public:
     // --- what was painted -------------------------------------------------------
     int Width() const { return layerWidth; }
     int Height() const { return layerHeight; }
-    // What the GPU shows: base with this frame's previews.
+    // What the GPU shows: base with this frame's previews. Like BasePixels, valid until
+    // the texture is next painted or cleared.
     const std::vector<Color32>& Pixels();
     // What was painted for good.
     const std::vector<Color32>& BasePixels();
@@ -73,15 +76,28 @@ private:
         TexelRect touched;
     };
 
+    // Both layers. A copy of the component shares them with the original until either
+    // paints (Own): instantiating a stencil design copies every sheet, and most are
+    // started over or never painted.
+    struct Layers {
+        std::vector<Color32> base;
+        // Empty until the first preview: only stickers preview, and a 1024² layer is
+        // 4 MB more to fill on every level load.
+        std::vector<Color32> shown;
+    };
+
     // Makes the layers when the size asks for new ones; false when there are none.
     bool EnsureLayers();
+    // Layers of this texture alone, to write to.
+    Layers& Own();
     // Previews of an earlier frame leave the shown layer.
     void DropOldPreviews();
     void ShowBase(const TexelRect& rect);
+    // surface is the map of the current mesh at the current size.
+    bool SurfaceCurrent() const;
 
     int layerWidth = 0, layerHeight = 0;
-    std::vector<Color32> base;
-    std::vector<Color32> shown;
+    std::shared_ptr<Layers> layers = std::make_shared<Layers>();
     TexelRect dirty;
     std::vector<Preview> previews;
     int previewFrame = 0;

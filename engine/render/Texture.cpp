@@ -39,6 +39,20 @@ Texture::Texture(const Bitmap& image, TextureFormat format_)
             pixels[static_cast<size_t>(y) * width + x] = Stored(image.At(x, height - 1 - y));
 }
 
+Texture::Texture(int width_, int height_, std::vector<Color32> values, TextureFormat format_) : format(format_) {
+    if (width_ < 1 || height_ < 1 || values.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
+        Reinitialize(width_, height_);
+        SetPixels32(std::move(values));  // reports the count
+        return;
+    }
+    width = width_;
+    height = height_;
+    pixels = std::move(values);
+    if (format == TextureFormat::RGB24)
+        for (Color32& c : pixels) c.a = 255;
+    MarkDirty(0, 0, width, height);
+}
+
 void Texture::Reinitialize(int newWidth, int newHeight) {
     if (newWidth < 1 || newHeight < 1) {
         LogError("Texture '" + name + "': size " + std::to_string(newWidth) + "x" + std::to_string(newHeight) +
@@ -117,25 +131,29 @@ void Texture::SetPixels32(std::vector<Color32> values) {
     MarkDirty(0, 0, width, height);
 }
 
-void Texture::UpdateRect(int x, int y, int w, int h, const Color32* values) {
+void Texture::UpdateRect(int x, int y, int w, int h, const Color32* values, int stride) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, width), y1 = std::min(y + h, height);
     if (x1 <= x0 || y1 <= y0 || !values) return;
+    const size_t pitch = static_cast<size_t>(stride > 0 ? stride : w);
+    const size_t count = static_cast<size_t>(x1 - x0);
+    // Whole rows at a time: a stroke over the cover changes hundreds of thousands of texels.
+    const auto copyRows = [&](Color32* to, size_t toPitch) {
+        for (int row = y0; row < y1; ++row) {
+            Color32* out = to + static_cast<size_t>(row - y0) * toPitch;
+            std::copy_n(values + static_cast<size_t>(row - y) * pitch + static_cast<size_t>(x0 - x), count, out);
+            if (format == TextureFormat::RGB24)
+                for (size_t col = 0; col < count; ++col) out[col].a = 255;
+        }
+    };
     if (!readable) {
         // Nothing to keep a copy in: hand the rows (inside the texture) to the device now.
-        std::vector<Color32> block;
-        block.reserve(static_cast<size_t>(x1 - x0) * (y1 - y0));
-        for (int row = y0; row < y1; ++row)
-            for (int col = x0; col < x1; ++col)
-                block.push_back(Stored(values[static_cast<size_t>(row - y) * w + (col - x)]));
+        std::vector<Color32> block(count * static_cast<size_t>(y1 - y0));
+        copyRows(block.data(), count);
         Device::Current().UploadRect(*this, x0, y0, x1 - x0, y1 - y0, block.data());
         return;
     }
-    for (int row = y0; row < y1; ++row) {
-        const Color32* from = values + static_cast<size_t>(row - y) * w + (x0 - x);
-        Color32* to = &pixels[static_cast<size_t>(row) * width + x0];
-        for (int col = 0; col < x1 - x0; ++col) to[col] = Stored(from[col]);
-    }
+    copyRows(&pixels[static_cast<size_t>(y0) * width + x0], static_cast<size_t>(width));
     MarkDirty(x0, y0, x1, y1);
 }
 

@@ -28,6 +28,10 @@ public:
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA32);
     // The picture upright: its top row at the top of the texture (v = 1).
     explicit Texture(const Bitmap& image, TextureFormat format = TextureFormat::RGBA32);
+    // These width · height pixels, bottom row first, taken as they are: a large texture
+    // is not first cleared only to be overwritten. Another count is refused with a log
+    // line and leaves every pixel as in the first constructor.
+    Texture(int width, int height, std::vector<Color32> pixels, TextureFormat format = TextureFormat::RGBA32);
 
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
@@ -53,9 +57,11 @@ public:
     void SetPixel(int x, int y, const Color& color);  // outside the texture: ignored
     // width · height pixels, bottom row first; another count is refused with a log line.
     void SetPixels32(std::vector<Color32> values);
-    // A w x h block from (x, y) upwards, rows of w pixels bottom first; the part outside
-    // the texture is dropped. The painter sends its dirty rectangles through this.
-    void UpdateRect(int x, int y, int w, int h, const Color32* values);
+    // A w x h block from (x, y) upwards, rows bottom first, each row `stride` pixels
+    // after the one before (w when 0), so a block can be cut out of a larger picture;
+    // the part outside the texture is dropped. The painter sends its dirty rectangles
+    // through this.
+    void UpdateRect(int x, int y, int w, int h, const Color32* values, int stride = 0);
 
     // Uploads to the current device now; then drops the CPU pixels if asked.
     void Apply(bool makeNoLongerReadable = false);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ bool SavePng(const std::filesystem::path& path, const Bitmap& image) {
 }
 
 std::optional<Bitmap> LoadPng(const std::filesystem::path& path) {
+    BackgroundWriter::Shared().Flush();  // a picture still queued would read as its older self
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     auto bytes = ReadFile(path);

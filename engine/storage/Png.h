@@ -26,6 +26,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view name);
 bool SavePng(const std::filesystem::path& path, const Bitmap& image);
 
 // Nothing, silently, when there is no such file; nothing, logged, when it does not decode.
+// Pictures still queued on the shared BackgroundWriter are written first.
 std::optional<Bitmap> LoadPng(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/storage/BackgroundWriter.h"
+
 namespace engine {
 namespace {
 
@@ -38,6 +40,7 @@ bool Prefs::Open(const std::filesystem::path& path) {
 }
 
 void Prefs::Close() {
+    BackgroundWriter::Shared().Flush();  // the game's saves end here: its pictures with them
     auto& s = State();
     s.store.reset();
     s.onFile = false;

@@ -18,7 +18,8 @@ public:
 
     // False (logged) when the file cannot be used; the game then goes on in memory.
     static bool Open(const std::filesystem::path& path);
-    // Back to an empty store in memory.
+    // Back to an empty store in memory, once every queued picture is written
+    // (BackgroundWriter).
     static void Close();
     static bool IsOpen();  // a file is open
 

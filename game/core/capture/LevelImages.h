@@ -15,8 +15,9 @@ namespace bindery::LevelImages {
 
 std::shared_ptr<engine::Texture> ImageDone(Level& level);
 std::shared_ptr<engine::Texture> ImageBook(Level& level);
-// Writes texture as the level's book picture, replacing the file; the cache is left
-// alone. False, logged, when it could not be written.
+// Saves texture as the level's book picture, replacing the file, through
+// TakeImage::SaveTexture (written in the background); the cache is left alone. False,
+// logged, when it could not be saved.
 bool SaveBookTexture(const Level& level, const engine::Texture& texture);
 
 }  // namespace bindery::LevelImages

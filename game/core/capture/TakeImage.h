@@ -34,14 +34,18 @@ public:
     std::shared_ptr<engine::Texture> RTImage();
     // The models tinted with color, then RTImage(): the palette's spray can in a colour.
     std::shared_ptr<engine::Texture> GetImage(const engine::Color& color);
-    // RTImage() written as the picture `name`, replacing any earlier one; false, logged,
-    // when it could not be taken or written.
+    // RTImage() saved as the picture `name` (see SaveTexture); false, logged, when it
+    // could not be taken or saved.
     bool Save(std::string_view name);
 
     // The picture `name` at its stored size; nullptr when there is no such file
     // (silently) or it does not decode (one line from the decoder).
     static std::shared_ptr<engine::Texture> LoadImage(std::string_view name);
-    // Any readable texture written as the picture `name`, atomically; false, logged, on failure.
+    // Any readable texture saved as the picture `name`, replacing any earlier one: its
+    // pixels are taken now and written atomically on the background writer, so the
+    // frame does not wait for the encoder and the disk (a read waits for the write).
+    // False, logged, for a refused name, no data folder or a texture that keeps no
+    // pixels; a write that fails later is logged by the writer.
     static bool SaveTexture(std::string_view name, const engine::Texture& texture);
     // "<data folder>/<name>.png"; nothing, logged, for a name that is not plain or when
     // the application has no data folder.

@@ -3,6 +3,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Png.h"
 #include "game/core/capture/TakeImage.h"
@@ -34,7 +35,14 @@ std::optional<std::filesystem::path> TakeImage::PicturePath(std::string_view nam
 
 bool TakeImage::SaveTexture(std::string_view name, const engine::Texture& texture) {
     const auto path = PicturePath(name);
-    return path && engine::SavePng(*path, texture.ToImage());  // SavePng logs its failures
+    if (!path) return false;
+    if (!texture.IsReadable()) {
+        engine::LogError("Picture '" + std::string(name) + "': texture '" + texture.name + "' keeps no pixels; not saved");
+        return false;
+    }
+    // The pixels are taken now; encoding and the disk wait on the writer's thread.
+    engine::BackgroundWriter::Shared().SavePng(*path, texture.ToImage());
+    return true;
 }
 
 std::shared_ptr<engine::Texture> TakeImage::LoadImage(std::string_view name) {

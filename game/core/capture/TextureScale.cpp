@@ -50,11 +50,29 @@ void TextureScale::Point(engine::Texture& tex, int newWidth, int newHeight, int 
         return;
     }
     // The texture's own pixels are the source: nothing writes to them before the resize.
-    texColors = tex.GetPixels32();
+    Point(tex.GetPixels32(), tex.Width(), tex.Height(), tex, newWidth, newHeight, processorCount);
+}
+
+void TextureScale::Point(std::span<const engine::Color32> source, int width, int height, engine::Texture& into,
+                         int newWidth, int newHeight) {
+    Point(source, width, height, into, newWidth, newHeight, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+void TextureScale::Point(std::span<const engine::Color32> source, int width, int height, engine::Texture& into,
+                         int newWidth, int newHeight, int processorCount) {
+    const bool sized = width > 0 && height > 0 && source.size() == static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (newWidth < 1 || newHeight < 1 || !sized || !into.IsReadable()) {
+        engine::LogError("TextureScale: cannot scale a " + std::to_string(width) + "x" + std::to_string(height) +
+                         " picture of " + std::to_string(source.size()) + " pixels into texture '" + into.name +
+                         "' at " + std::to_string(newWidth) + "x" + std::to_string(newHeight) +
+                         (into.IsReadable() ? "" : ": it keeps no pixels") + "; left as it is");
+        return;
+    }
+    texColors = source;
     newColors.assign(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight), engine::Color32{});
-    ratioX = static_cast<float>(tex.Width()) / static_cast<float>(newWidth);
-    ratioY = static_cast<float>(tex.Height()) / static_cast<float>(newHeight);
-    w = tex.Width();
+    ratioX = static_cast<float>(width) / static_cast<float>(newWidth);
+    ratioY = static_cast<float>(height) / static_cast<float>(newHeight);
+    w = width;
     w2 = newWidth;
 
     const std::vector<ThreadData> bands = Bands(processorCount, newHeight);
@@ -86,9 +104,9 @@ void TextureScale::Point(engine::Texture& tex, int newWidth, int newHeight, int 
     }
 
     texColors = {};
-    tex.Reinitialize(newWidth, newHeight);
-    tex.SetPixels32(std::move(newColors));
-    tex.Apply();
+    into.Reinitialize(newWidth, newHeight);
+    into.SetPixels32(std::move(newColors));
+    into.Apply();
     newColors = {};
 }
 

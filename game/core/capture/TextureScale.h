@@ -1,8 +1,9 @@
 #pragma once
-// Nearest-neighbour resizing of a texture in place. The rows are cut into one band per
-// processor core so that shrinking the 1024² cover snapshot to 256² does not stall the
-// frame for long: the calling thread scales the last band itself, then waits (sleeping
-// 1 ms at a time) until every band has been counted done.
+// Nearest-neighbour resizing of a texture in place, or from a picture into a texture.
+// The rows are cut into one band per processor core so that shrinking the 1024² cover
+// snapshot to 256² does not stall the frame for long: the calling thread scales the
+// last band itself, then waits (sleeping 1 ms at a time) until every band has been
+// counted done.
 //
 // The work lives in class-wide state, so scalings must not overlap: call it from the
 // main thread only. Workers touch nothing but their own destination rows and the
@@ -31,6 +32,14 @@ public:
     static void Point(engine::Texture& tex, int newWidth, int newHeight);
     // The same as if the machine had processorCount cores (tests and benchmarks).
     static void Point(engine::Texture& tex, int newWidth, int newHeight, int processorCount);
+    // The same rule from a width x height picture (bottom row first) left where it is,
+    // into `into`, which becomes newWidth x newHeight: the cover is scaled straight from
+    // the paint texture, with no full-size copy. A source of another pixel count or an
+    // `into` that keeps no pixels is refused with a log line and `into` stays as it is.
+    static void Point(std::span<const engine::Color32> source, int width, int height, engine::Texture& into,
+                      int newWidth, int newHeight);
+    static void Point(std::span<const engine::Color32> source, int width, int height, engine::Texture& into,
+                      int newWidth, int newHeight, int processorCount);
 
     // The bands for newHeight rows: min(processorCount, newHeight) of them, each
     // newHeight / n rows, the last (the calling thread's) also taking the rows the

@@ -49,27 +49,31 @@ void NoteBookController::GetResult(std::function<void(float)> onComplete) {
 }
 
 std::shared_ptr<engine::Texture> NoteBookController::GetImage() {
-    auto picture = std::make_shared<engine::Texture>(PaintSize, PaintSize, engine::TextureFormat::RGB24);
+    auto picture = std::make_shared<engine::Texture>(ImageSize, ImageSize, engine::TextureFormat::RGB24);
     picture->name = "Book Texture";
     auto* renderer = target ? target->GetComponent<engine::Renderer>() : nullptr;
     if (renderer && renderer->sharedMaterial()) {
         // Stamps of this very frame are not in the texture until the late update.
         if (auto* upload = target->GetComponent<PaintUpload>()) upload->Sync();
         if (std::shared_ptr<engine::Texture> source = renderer->sharedMaterial()->GetTexture("_MainTex");
-            source && source->IsReadable()) {
-            // The read starts at (0, 0) and spans the source; what falls outside is dropped.
-            std::vector<engine::Color32> pixels(size_t(PaintSize) * PaintSize, engine::Color32{0, 0, 0, 255});
-            const auto& from = source->GetPixels32();
-            const int width = std::min(PaintSize, source->Width()), height = std::min(PaintSize, source->Height());
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    pixels[size_t(y) * PaintSize + size_t(x)] = from[size_t(y) * size_t(source->Width()) + size_t(x)];
-            picture->SetPixels32(std::move(pixels));
-        }
+            source && source->IsReadable())
+            TextureScale::Point(PaintSizedPixels(*source), PaintSize, PaintSize, *picture, ImageSize, ImageSize);
     }
-    TextureScale::Point(*picture, ImageSize, ImageSize);
+    // Without a readable cover the picture stays black: what a blank read scales to.
     picture->Apply();
     return picture;
+}
+
+std::span<const engine::Color32> NoteBookController::PaintSizedPixels(const engine::Texture& source) {
+    const std::vector<engine::Color32>& from = source.GetPixels32();
+    if (source.Width() == PaintSize && source.Height() == PaintSize) return from;
+    // The read starts at (0, 0) and spans PaintSize each way; what falls outside the
+    // source is opaque black, what the source has beyond it is dropped.
+    canvas.assign(size_t(PaintSize) * PaintSize, engine::Color32{0, 0, 0, 255});
+    const int width = std::min(PaintSize, source.Width()), height = std::min(PaintSize, source.Height());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&from[size_t(y) * size_t(source.Width())], width, &canvas[size_t(y) * PaintSize]);
+    return canvas;
 }
 
 }  // namespace bindery

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -70,8 +72,12 @@ private:
     void EntryAfterCut(Callback onComplete);
     void EntryFlip(Callback onComplete);
     void Settle(Callback onComplete);  // the flip's last phase
+    // The source's texels as a PaintSize² picture: its own when it has that size, else
+    // laid into `canvas`.
+    std::span<const engine::Color32> PaintSizedPixels(const engine::Texture& source);
 
     bool counting = false;
+    std::vector<engine::Color32> canvas;  // PaintSizedPixels' picture, reused
     engine::Event<float> noGrid;  // what CoverChanged hands out without a grid: never raised
 };
 

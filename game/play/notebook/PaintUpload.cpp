@@ -25,16 +25,15 @@ void PaintUpload::Sync() {
 
     std::shared_ptr<engine::Texture>& texture = material->mainTexture;
     if (!texture || texture->Width() != width || texture->Height() != height) {
-        texture = std::make_shared<engine::Texture>(width, height);
+        texture = std::make_shared<engine::Texture>(width, height, pixels);
         texture->name = gameObject().Name() + " Paint";
-        texture->SetPixels32(pixels);
         paintable->TakeDirtyRect();
         return;
     }
     const engine::TexelRect dirty = paintable->TakeDirtyRect();
-    // Rows of the paintable are full width; UpdateRect takes packed rows, so one row at a time.
-    for (int y = dirty.y0; y < dirty.y1; ++y)
-        texture->UpdateRect(dirty.x0, y, dirty.Width(), 1, &pixels[size_t(y) * size_t(width) + size_t(dirty.x0)]);
+    if (dirty.Empty()) return;
+    texture->UpdateRect(dirty.x0, dirty.y0, dirty.Width(), dirty.Height(),
+                        &pixels[size_t(dirty.y0) * size_t(width) + size_t(dirty.x0)], width);
 }
 
 }  // namespace bindery

@@ -122,6 +122,23 @@ TEST_F(PaintableTextureTest, CopiesKeepWhatWasPainted) {
     EXPECT_NE(copy.BasePixels(), target.BasePixels());
 }
 
+// Copies share their layers until one side paints: whichever it is, the other keeps
+// what it had, previews included.
+TEST_F(PaintableTextureTest, AnOriginalPaintedAfterBeingCopiedLeavesTheCopyAsItWas) {
+    auto& target = Paintable("Quad", Quad(), 16);
+    Sphere(Color::red, 0.3f).Paint(target, Vector3::zero, Quaternion::identity, false);
+    const std::vector<Color32> painted = target.BasePixels();
+    auto& copy = Instantiate(target);
+    Sphere(Color::green, 0.5f).Paint(target, Vector3::zero, Quaternion::identity, true);
+    Sphere(Color::blue, 0.3f).Paint(target, {0.5f, 0, 0}, Quaternion::identity, false);
+    EXPECT_EQ(copy.BasePixels(), painted);
+    EXPECT_EQ(copy.Pixels(), painted);
+    EXPECT_NE(target.BasePixels(), painted);
+
+    target.Clear();
+    EXPECT_EQ(copy.BasePixels(), painted);
+}
+
 TEST_F(PaintableTextureTest, ABadSizeIsReportedAndPaintsNothing) {
     logging::SetStderr(false);
     LogCapture log;

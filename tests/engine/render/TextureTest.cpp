@@ -37,6 +37,23 @@ TEST(Texture, RgbTexturesReadOpaque) {
     EXPECT_EQ(blank.GetPixel32(1, 1), (Color32{0, 0, 0, 255}));
 }
 
+TEST(Texture, MadeFromPixelsTakesThemAsTheyAreOrRefusesAWrongCount) {
+    const std::vector<Color32> pixels{kRed, kGreen, kBlue, {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+    Texture rgba(3, 2, pixels);
+    EXPECT_EQ(rgba.GetPixels32(), pixels);
+    EXPECT_EQ(rgba.GetPixel32(0, 1), (Color32{1, 2, 3, 4}));  // bottom row first
+    const Texture::Dirty dirty = rgba.TakeDirty();
+    EXPECT_EQ(std::tie(dirty.x0, dirty.y0, dirty.x1, dirty.y1), std::make_tuple(0, 0, 3, 2));
+    EXPECT_EQ(Texture(3, 2, pixels, TextureFormat::RGB24).GetPixel32(2, 1), (Color32{9, 10, 11, 255}));
+
+    logging::SetStderr(false);
+    LogCapture log;
+    Texture refused(2, 2, pixels);
+    EXPECT_EQ(refused.GetPixels32(), std::vector<Color32>(4, kClear));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    logging::SetStderr(true);
+}
+
 TEST(Texture, UpdateRectClipsAndMarksOnlyWhatChanged) {
     Texture texture(8, 8);
     texture.TakeDirty();
@@ -56,6 +73,24 @@ TEST(Texture, UpdateRectClipsAndMarksOnlyWhatChanged) {
     texture.SetPixel(3, 5, Color::red);
     const Texture::Dirty both = texture.TakeDirty();
     EXPECT_EQ(std::tie(both.x0, both.y0, both.x1, both.y1), std::make_tuple(1, 1, 4, 6));
+}
+
+// The painter hands over a block of its full-width layer: rows a stride apart.
+TEST(Texture, UpdateRectReadsEveryRowOfAWiderPicture) {
+    const int stride = 5;
+    std::vector<Color32> picture(static_cast<size_t>(stride) * 3);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = {static_cast<std::uint8_t>(i), 7, 9, 100};
+    for (const TextureFormat format : {TextureFormat::RGBA32, TextureFormat::RGB24}) {
+        Texture texture(4, 4, format);
+        texture.UpdateRect(1, 1, 3, 3, &picture[1], stride);  // columns 1..3 of each row
+        for (int y = 1; y < 4; ++y)
+            for (int x = 1; x < 4; ++x) {
+                Color32 expected = picture[static_cast<size_t>(y - 1) * stride + static_cast<size_t>(x)];
+                if (format == TextureFormat::RGB24) expected.a = 255;
+                EXPECT_EQ(texture.GetPixel32(x, y), expected) << x << ", " << y;
+            }
+        EXPECT_EQ(texture.GetPixel32(0, 1).r, 0);
+    }
 }
 
 TEST(Texture, BilinearSamplesBlendNeighboursAndWrap) {

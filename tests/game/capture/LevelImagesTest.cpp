@@ -4,6 +4,7 @@
 #include "Pattern.h"
 #include "TempDataDir.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "game/core/capture/LevelImages.h"
 #include "game/core/capture/TakeImage.h"
 
@@ -25,6 +26,7 @@ TEST_F(LevelPictures, BookTextureBeforeTheWinIsNothingAndIsFoundOnceWritten) {
     EXPECT_EQ(level.bookTexture, nullptr);
 
     ASSERT_TRUE(LevelImages::SaveBookTexture(level, PatternTexture(16, 8)));
+    BackgroundWriter::Shared().Flush();
     EXPECT_TRUE(std::filesystem::is_regular_file(data.Data() / "Level_7_book_texture.png"));
     const std::shared_ptr<Texture> book = LevelImages::ImageBook(level);
     ASSERT_NE(book, nullptr);

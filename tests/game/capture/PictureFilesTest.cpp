@@ -7,6 +7,7 @@
 #include "Pattern.h"
 #include "TempDataDir.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Png.h"
 #include "game/core/capture/TakeImage.h"
 
@@ -29,6 +30,7 @@ protected:
 TEST_F(PictureFiles, TextureRoundTripKeepsSizeAndEveryPixel) {
     const Texture original = PatternTexture(300, 200);
     ASSERT_TRUE(TakeImage::SaveTexture("Level_3_book_texture", original));
+    BackgroundWriter::Shared().Flush();
     EXPECT_TRUE(std::filesystem::is_regular_file(data.Data() / "Level_3_book_texture.png"));
     const std::shared_ptr<Texture> loaded = TakeImage::LoadImage("Level_3_book_texture");
     ASSERT_NE(loaded, nullptr);

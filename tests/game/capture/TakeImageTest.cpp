@@ -113,6 +113,7 @@ TEST_F(TakeImageScene, SavedPictureLoadsBackPixelForPixel) {
     TempDataDir data;
     LogCapture log;
     ASSERT_TRUE(take->Save("Level_1_image_done"));
+    BackgroundWriter::Shared().Flush();
     EXPECT_TRUE(std::filesystem::exists(data.Data() / "Level_1_image_done.png"));
     const std::shared_ptr<Texture> loaded = TakeImage::LoadImage("Level_1_image_done");
     ASSERT_NE(loaded, nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/storage/BackgroundWriter.h"
 
 class TempDataDir {
 public:
@@ -22,6 +23,7 @@ public:
         engine::Application::persistentDataPath = (root / "data").string();
     }
     ~TempDataDir() {
+        engine::BackgroundWriter::Shared().Flush();  // no picture lands in the next test's folder
         engine::Application::persistentDataPath.clear();
         std::filesystem::remove_all(root);
     }

@@ -78,6 +78,22 @@ TEST_P(PointScale, MatchesTheSingleThreadedReferenceForEveryCoreCount) {
     EXPECT_TRUE(texture.GetPixels32() == expected);
 }
 
+// Straight from a picture: the same pixels, into a texture of the new size, the picture
+// untouched.
+TEST_P(PointScale, FromPixelsGivesTheSameTextureAndLeavesThePicture) {
+    const auto [size, cores] = GetParam();
+    const Texture source = PatternTexture(size.width, size.height);
+    const std::vector<Color32> picture = source.GetPixels32();
+    Texture into(3, 3, TextureFormat::RGB24);
+    TextureScale::Point(picture, size.width, size.height, into, size.newWidth, size.newHeight, cores);
+    ASSERT_EQ(into.Width(), size.newWidth);
+    ASSERT_EQ(into.Height(), size.newHeight);
+    std::vector<Color32> expected = Reference(source, size.newWidth, size.newHeight);
+    for (Color32& c : expected) c.a = 255;  // an RGB texture reads opaque
+    EXPECT_TRUE(into.GetPixels32() == expected);
+    EXPECT_TRUE(picture == source.GetPixels32());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SizesAndCores, PointScale,
     ::testing::Combine(::testing::Values(ScaleCase{1024, 1024, 256, 256},  // the cover snapshot
@@ -110,6 +126,12 @@ TEST(TextureScalePoint, RefusesWhatItCannotScaleAndLeavesTheTexture) {
     EXPECT_EQ(log.Count("TextureScale: cannot scale texture 'Cover' to 0x4; left as it is"), 1);
     EXPECT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(texture.GetPixels32(), PatternTexture(4, 4).GetPixels32());
+
+    const std::vector<Color32> tooFew(15);
+    TextureScale::Point(tooFew, 4, 4, texture, 2, 2, 2);
+    EXPECT_EQ(log.Count("TextureScale: cannot scale a 4x4 picture of 15 pixels into texture 'Cover' at 2x2; left as it is"),
+              1);
+    EXPECT_EQ(texture.Width(), 4);
 
     texture.Apply(true);  // keeps no pixels from now on
     log.Clear();

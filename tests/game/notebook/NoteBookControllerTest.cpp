@@ -149,6 +149,32 @@ TEST_F(NoteBookControllerTest, GetImageIsTheCoverAt256ByNearestTexel) {
     for (auto [at, color] : cases) EXPECT_EQ(image->GetPixel32(at.first, at.second), color) << at.first << ", " << at.second;
 }
 
+// The read spans PaintSize² from (0, 0) whatever the cover's size: a smaller cover
+// leaves the rest black, a larger one is cut to that corner.
+TEST_F(NoteBookControllerTest, GetImageOfACoverOfAnotherSizeReadsItsPaintSizedCorner) {
+    const Color32 kBlack{0, 0, 0, 255};
+    for (const int size : {512, 2048}) {
+        // Red in the columns below PaintSize, white beyond.
+        auto picture = std::make_shared<engine::Bitmap>(size, size);
+        for (int row = 0; row < size; ++row)
+            for (int x = 0; x < size; ++x) {
+                const bool red = x < NoteBookController::PaintSize;
+                std::uint8_t* p = &picture->pixels[(size_t(row) * size + size_t(x)) * 4];
+                p[0] = 255, p[1] = red ? 0 : 255, p[2] = red ? 0 : 255, p[3] = 255;
+            }
+        Cover().width = Cover().height = size;
+        Cover().SetBaseTexture(picture);
+
+        std::shared_ptr<engine::Texture> image = book.GetImage();
+        ASSERT_EQ(image->Width(), 256);
+        for (int y = 0; y < 256; y += 17)
+            for (int x = 0; x < 256; x += 17) {
+                const bool inside = 4 * x < size && 4 * y < size;
+                EXPECT_EQ(image->GetPixel32(x, y), inside ? kRed : kBlack) << size << ": " << x << ", " << y;
+            }
+    }
+}
+
 TEST_F(NoteBookControllerTest, ActiveShowsEitherCoverLayer) {
     const std::pair<bool, bool> cases[] = {{false, true}, {true, false}, {true, true}, {false, false}};
     for (auto [paint, notPaint] : cases) {

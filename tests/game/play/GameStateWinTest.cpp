@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "PlayFixture.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "game/core/camera/CameraControl.h"
 
 using namespace bindery;
@@ -40,6 +41,7 @@ TEST_F(GameStateWin, WinRecordsTheLevelAtOnceAndOpensThePanelAfterThePoseAndTwoS
     EXPECT_EQ(CompleteReports().back(), "7-3");
     EXPECT_EQ(LevelManager::CurrentLevel(), 7);
     EXPECT_TRUE(LevelManager::Instance()->isTriggerShowBook);
+    engine::BackgroundWriter::Shared().Flush();  // the picture is written off the main thread
     EXPECT_TRUE(std::filesystem::is_regular_file(dataDir / "level_03_book_texture.png"));
     EXPECT_EQ(hookLog, (std::vector<std::string>{"preWin"}));
     EXPECT_FALSE(rig.isFollow);
