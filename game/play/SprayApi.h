@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class PaintMask;
 class Texture;
 }
 
@@ -20,6 +21,8 @@ public:
     virtual void ResetDefaultPos() = 0;
     // Sprays the texture (red, green and blue replaced) instead of a colour.
     virtual void InitDecal(std::shared_ptr<engine::Texture> texture) = 0;
+    // Paint lands only where mask lets it through (a stencil sheet's); nullptr: everywhere.
+    virtual void PaintThrough(engine::PaintMask* mask) = 0;
 };
 
 }  // namespace bindery

@@ -73,6 +73,7 @@ public:
     void ChangeTime(float) override {}
     void ResetDefaultPos() override {}
     void InitDecal(std::shared_ptr<engine::Texture> texture) override { decal = std::move(texture); }
+    void PaintThrough(engine::PaintMask*) override {}
 };
 
 class FakeBrushReward : public engine::Behaviour<FakeBrushReward, BrushRewardApi> {

@@ -24,6 +24,7 @@ public:
     void ChangeTime(float t) override { times.push_back(t); }
     void ResetDefaultPos() override { ++resets; }
     void InitDecal(std::shared_ptr<engine::Texture>) override {}
+    void PaintThrough(engine::PaintMask*) override {}
 };
 
 // Sheets that report what level play did with them. DragPaper completes at once.

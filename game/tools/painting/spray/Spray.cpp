@@ -56,6 +56,11 @@ void Spray::Init(const engine::Color& color) {
 
 void Spray::Init(const engine::PaintSphere& paintSphere) { sphere = paintSphere; }
 
+void Spray::PaintThrough(engine::PaintMask* mask) {
+    sphere.mask = mask;
+    decal.mask = mask;
+}
+
 void Spray::InitDecal(std::shared_ptr<engine::Texture> texture) {
     isDecal = true;
     std::shared_ptr<const engine::Bitmap> picture;

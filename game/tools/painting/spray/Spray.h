@@ -77,6 +77,7 @@ public:
     void Init(const engine::PaintSphere& paintSphere);
     // Decal mode: the texture's red, green and blue replace the cover's, alpha stays.
     void InitDecal(std::shared_ptr<engine::Texture> texture) override;
+    void PaintThrough(engine::PaintMask* mask) override;
     // A claimed brush: a copy of the template under the can becomes the brush model.
     void Test(const engine::GameObject& brushTemplate);
     void InitNewBrush(BrushAnimation& model);
