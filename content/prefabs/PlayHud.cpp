@@ -18,6 +18,8 @@
 #include "game/play/LoadSprite.h"
 #include "game/play/ProgressItem.h"
 #include "game/play/Replay.h"
+#include "game/tools/stickers/Decal.h"
+#include "game/tools/stickers/ListDecal.h"
 
 namespace bindery::content {
 
@@ -144,6 +146,26 @@ ParticleSystem& EmojiBurstAt(Scene& scene, const char* name, Emoji mood, Ref<Tra
     return burst;
 }
 
+// Scene wiring: the badge's stickers asked for stay faint until one like them lies on
+// the cover, so the player sees what is still to place.
+class MarkPlacedStickers : public Behaviour<MarkPlacedStickers> {
+protected:
+    void LateUpdate() override {
+        std::vector<std::string> placed;
+        for (const Ref<Decal>& decal : ListDecal::Decals)
+            if (decal && decal->gameObject().ActiveInHierarchy()) placed.push_back(decal->SpriteName());
+        Transform& row = transform();
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            GameObject& picture = row.GetChild(i)->gameObject();
+            auto match = std::find(placed.begin(), placed.end(), picture.Name());
+            const bool onCover = match != placed.end();
+            if (onCover) placed.erase(match);  // one placed sticker answers one asked for
+            if (Image* image = picture.GetComponent<Image>()) image->color.a = onCover ? 1.0f : 0.4f;
+            picture.transform().SetLocalScale(Vector3::one * (onCover ? 1.0f : 0.8f));
+        }
+    }
+};
+
 // The row of stickers asked for fits the badge's card; five stickers still read well.
 constexpr float kAskedRowWidth = 214.0f;
 constexpr float kAskedSize = 64.0f;
@@ -169,6 +191,7 @@ void Badge(Scene& scene, RectTransform& canvas, Ref<Transform> camera, PlayHud& 
     Picture(chip, "Swatch Ring", kBottom, {0, 0}, {64, 64}, UiSprites::Circle(64), Color::white);
     Image& swatch = Picture(chip, kSwatchName, kBottom, {0, 6}, {52, 52}, UiSprites::Circle(52), Color::white);
     RectTransform& asked = Element(kAskedStickersName, rect, kBottom, {0, 12}, {kAskedRowWidth, kAskedSize});
+    asked.gameObject().AddComponent<MarkPlacedStickers>();
     asked.gameObject().SetActive(false);
 
     Image& tick = Picture(rect, "Check", {1, 1}, {26, 26}, {64, 64}, HudArt::Tick());

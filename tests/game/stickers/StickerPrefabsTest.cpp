@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/prefabs/PlayHud.h"
 #include "content/prefabs/Stickers.h"
 #include "engine/geometry/Bend.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/levels/Assets.h"
 #include "game/play/LoadSprite.h"
 #include "game/tools/stickers/Decal.h"
@@ -97,6 +99,45 @@ TEST_F(StickerPrefabsTest, TheListOffersEightAndATapPlacesASelectedStickerInTheM
     ExpectNear(heart->transform().Position(), {700, 1100, 0}, 1e-3f);
     Up({700, 1100});
     EXPECT_TRUE(ListDecal::Decals.empty());
+}
+
+// The badge's row: the stickers asked for in place of the colour chip, each faint
+// until one like it is placed, a placed sticker answering one of them only.
+TEST_F(StickerPrefabsTest, TheBadgeShowsTheStickersAskedForAndWhichArePlaced) {
+    engine::GameObject& eye = world.CreateGameObject("Camera");
+    content::PlayHud hud = content::BuildPlayHud(world.ActiveScene(), *canvas, engine::Ref<engine::Transform>(&eye.transform()));
+    content::StickerList stickers = content::BuildStickerList(world.ActiveScene(), *canvas);
+    hud.require->gameObject().SetActive(true);
+    stickers.list->gameObject().SetActive(true);
+    Frames(2);
+    ASSERT_TRUE(hud.askedStickers);
+    EXPECT_FALSE(hud.askedStickers->gameObject().activeSelf());
+
+    content::ShowAskedStickers(hud, {"Stickers/heart", "Stickers/star", "Stickers/heart"});
+    Frames();
+    EXPECT_FALSE(hud.chip->activeSelf());
+    const engine::Transform& row = *hud.askedStickers;
+    ASSERT_EQ(row.ChildCount(), 3);
+    auto alpha = [&](int i) { return row.GetChild(i)->gameObject().GetComponent<engine::Image>()->color.a; };
+    EXPECT_EQ(row.GetChild(1)->gameObject().Name(), "Stickers/star");
+    for (int i = 0; i < 3; ++i) EXPECT_LT(alpha(i), 0.5f) << i;
+
+    ItemDecal* heartItem = nullptr;
+    for (ItemDecal* entry : stickers.list->gameObject().GetComponentsInChildren<ItemDecal>())
+        if (entry->SpriteName() == "Stickers/heart") heartItem = entry;
+    ASSERT_NE(heartItem, nullptr);
+    Tap(CentreOf(heartItem->gameObject()));
+    Frames();
+    ASSERT_EQ(ListDecal::Decals.size(), 1u);
+    EXPECT_EQ(alpha(0), 1.0f);
+    EXPECT_LT(alpha(1), 0.5f);
+    EXPECT_LT(alpha(2), 0.5f) << "one heart on the cover answers one heart asked for";
+
+    content::ShowAskedStickers(hud, {});
+    Frames();
+    EXPECT_FALSE(hud.askedStickers->gameObject().activeSelf());
+    EXPECT_EQ(hud.askedStickers->ChildCount(), 0);
+    EXPECT_TRUE(hud.chip->activeSelf());
 }
 
 TEST_F(StickerPrefabsTest, TheTransferSheetLiesFlatThenPeelsOffTheCover) {
