@@ -68,11 +68,9 @@ void BM_SurfaceMapBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SurfaceMapBuild)->Unit(benchmark::kMillisecond);
 
-void BM_SphereStamp(benchmark::State& state) {
+// One stamp per iteration, at the stroke's points in turn.
+void StampAlongStroke(benchmark::State& state, const PaintSphere& sphere) {
     PaintableTexture& cover = Cover();
-    PaintSphere sphere;
-    sphere.radius = 0.08f;
-    sphere.color = Color(0.9f, 0.4f, 0.5f, 1.0f);
     const auto stroke = Stroke();
     size_t i = 0;
     for (auto _ : state) {
@@ -81,11 +79,17 @@ void BM_SphereStamp(benchmark::State& state) {
     }
     cover.TakeDirtyRect();
 }
+
+void BM_SphereStamp(benchmark::State& state) {
+    PaintSphere sphere;
+    sphere.radius = 0.08f;
+    sphere.color = Color(0.9f, 0.4f, 0.5f, 1.0f);
+    StampAlongStroke(state, sphere);
+}
 BENCHMARK(BM_SphereStamp)->Unit(benchmark::kMicrosecond);
 
 // The spray through a stencil sheet: a mask picture with holes over the cover.
 void BM_MaskedSphereStamp(benchmark::State& state) {
-    PaintableTexture& cover = Cover();
     auto& mask = BenchWorld().CreateGameObject("Mask").AddComponent<PaintMask>();
     mask.transform().SetEulerAngles({90, 0, 0});  // lying over the cover, looking down
     mask.stretch = {1.5f, 2.1f};
@@ -100,13 +104,7 @@ void BM_MaskedSphereStamp(benchmark::State& state) {
     sphere.radius = 0.08f;
     sphere.color = Color(0.2f, 0.6f, 0.9f, 1.0f);
     sphere.mask = &mask;
-    const auto stroke = Stroke();
-    size_t i = 0;
-    for (auto _ : state) {
-        sphere.Paint(cover, stroke[i++ % stroke.size()], Quaternion::identity, false);
-        benchmark::ClobberMemory();
-    }
-    cover.TakeDirtyRect();
+    StampAlongStroke(state, sphere);
 }
 BENCHMARK(BM_MaskedSphereStamp)->Unit(benchmark::kMicrosecond);
 
