@@ -91,12 +91,7 @@ protected:
     }
     ItemSpray& Button(int i) const { return *list->content->GetChild(i)->gameObject().GetComponent<ItemSpray>(); }
     bool Highlighted(int i) const { return Button(i).mask->activeSelf(); }
-    void Press(int i) {
-        const auto corners = static_cast<engine::RectTransform&>(Button(i).transform()).GetWorldCorners();
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-        Down(centre);
-        Up(centre);
-    }
+    void Press(int i) { WorldFixture::Press(Button(i)); }
 
     engine::NullDevice device{1080, 1920};
     Spray* spray = nullptr;

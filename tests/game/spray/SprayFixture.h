@@ -28,13 +28,7 @@ protected:
 
     SprayFixture() {
         GameState::CanPaint = true;
-        engine::GameObject& eye = engine::CreateGameObject("Main Camera");
-        eye.tag = "MainCamera";
-        eye.transform().SetPosition({0, 10, 0});
-        eye.transform().SetEulerAngles({90, 0, 0});
-        engine::Camera& camera = eye.AddComponent<engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 5.0f;
+        TopDownCamera();
 
         engine::GameObject& surface = engine::CreateGameObject("Surface");
         surface.transform().SetEulerAngles({90, 0, 0});  // the quad faces up

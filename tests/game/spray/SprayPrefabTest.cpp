@@ -51,12 +51,6 @@ protected:
         engine::logging::SetStderr(true);
     }
 
-    void Press(const engine::Component& target) {
-        const auto corners = static_cast<const engine::RectTransform&>(target.transform()).GetWorldCorners();
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-        Down(centre);
-        Up(centre);
-    }
     void ShowOffer() {
         engine::Prefs::SetInt(PrefKeys::CountShow, BrushReward::OfferEvery - 1);
         offer.brushReward->GetTry();

@@ -3,8 +3,6 @@
 // cells and the paint it lets through all in the same place.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -13,10 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/paint/PaintSphere.h"
 #include "engine/physics/Physics.h"
-#include "engine/storage/Resources.h"
-#include "game/levels/Assets.h"
 #include "game/play/Templates.h"
 #include "game/play/notebook/TriggerBox.h"
+#include "tests/game/levels/ShippedAssets.h"
 #include "tests/game/stencil/StencilFixture.h"
 
 namespace bindery::test {
@@ -27,17 +24,11 @@ using engine::Vector3;
 class StencilDesigns : public StencilFixture {
 protected:
     StencilDesigns() {
-        savedRoot = engine::Resources::Root();
-        const char* source = std::getenv("BINDERY_SOURCE_DIR");
-        engine::Resources::SetRoot(std::filesystem::path(source ? source : ".") / "content" / "assets");
-        Assets::Clear();
         Templates::Clear();
         content::RegisterStencilTemplates();
     }
     ~StencilDesigns() override {
         Templates::Clear();
-        Assets::Clear();
-        engine::Resources::SetRoot(savedRoot);
     }
 
     static Stencil& Load(const char* path) {
@@ -58,7 +49,7 @@ protected:
         return open;
     }
 
-    std::filesystem::path savedRoot;
+    ShippedAssets assets;
 };
 
 TEST_F(StencilDesigns, EveryDesignHasOneToFourSheetsReadyForPlay) {

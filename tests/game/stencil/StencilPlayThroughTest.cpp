@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,17 +21,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/NullDevice.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CooldownManager.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/audio/VibrateManager.h"
-#include "game/levels/Assets.h"
 #include "game/levels/LevelManager.h"
 #include "game/play/GameState.h"
 #include "game/play/Templates.h"
 #include "game/tools/stencil/Stencil.h"
+#include "tests/game/levels/ShippedAssets.h"
 #include "tests/game/uikit/WorldFixture.h"
 
 namespace bindery::test {
@@ -52,17 +49,11 @@ protected:
         SoundManager::ResetStatics();
         VibrateManager::ResetStatics();
         GameState::CanPaint = false;
-        savedRoot = engine::Resources::Root();
-        const char* source = std::getenv("BINDERY_SOURCE_DIR");
-        engine::Resources::SetRoot(std::filesystem::path(source ? source : ".") / "content" / "assets");
-        Assets::Clear();
         Templates::Clear();
         content::RegisterStencilTemplates();
     }
     ~StencilPlayThrough() override {
         Templates::Clear();
-        Assets::Clear();
-        engine::Resources::SetRoot(savedRoot);
         engine::Prefs::Close();
         GameState::CanPaint = false;
         engine::logging::SetStderr(true);
@@ -192,7 +183,7 @@ protected:
     GameState* play = nullptr;
     std::vector<std::string> started;
     int clicks = 0;
-    std::filesystem::path savedRoot;
+    ShippedAssets assets;
 };
 
 TEST_F(StencilPlayThrough, HeartsAreSprayedThroughTheirSheetsLiftedPulledOffAndSplattered) {

@@ -30,10 +30,8 @@ protected:
         fill->Init([this] { ++completed; });
         Seconds(FillDecal::Duration);
     }
-    void Tap(engine::Vector2 at = {540, 960}) {
-        Down(at);
-        Up(at);
-    }
+    using WorldFixture::Tap;
+    void Tap() { Tap({540, 960}); }  // the middle of the screen
 
     engine::Bend* bend = nullptr;
     FillDecal* fill = nullptr;

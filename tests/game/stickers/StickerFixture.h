@@ -171,13 +171,7 @@ private:
     }
 
     void BuildCover() {
-        engine::GameObject& eye = engine::CreateGameObject("Main Camera");
-        eye.tag = "MainCamera";
-        eye.transform().SetPosition({0, 10, 0});
-        eye.transform().SetEulerAngles({90, 0, 0});
-        engine::Camera& camera = eye.AddComponent<engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 5.0f;
+        TopDownCamera();
 
         coverLayer = engine::Layers::Register("Cover");
         engine::GameObject& surface = engine::CreateGameObject("Cover");

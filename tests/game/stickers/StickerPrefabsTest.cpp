@@ -3,19 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 #include "content/prefabs/PlayHud.h"
 #include "content/prefabs/Stickers.h"
 #include "engine/geometry/Bend.h"
 #include "engine/render/MeshFilter.h"
-#include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/levels/Assets.h"
 #include "game/play/LoadSprite.h"
 #include "game/tools/stickers/Decal.h"
 #include "game/tools/stickers/ItemDecal.h"
+#include "tests/game/levels/ShippedAssets.h"
 #include "tests/game/uikit/WorldFixture.h"
 
 namespace bindery::test {
@@ -24,30 +22,16 @@ namespace {
 class StickerPrefabsTest : public WorldFixture {
 protected:
     StickerPrefabsTest() {
-        savedRoot = engine::Resources::Root();
-        const char* source = std::getenv("BINDERY_SOURCE_DIR");
-        engine::Resources::SetRoot(std::filesystem::path(source ? source : ".") / "content" / "assets");
-        Assets::Clear();
         ListDecal::Decals.clear();
         canvas = &MakeCanvas();
     }
     ~StickerPrefabsTest() override {
         ListDecal::Decals.clear();
         Decal::Selected = {};
-        Assets::Clear();
-        engine::Resources::SetRoot(savedRoot);
-    }
-    void Tap(engine::Vector2 at) {
-        Down(at);
-        Up(at);
-    }
-    static engine::Vector2 CentreOf(const engine::GameObject& go) {
-        const auto corners = dynamic_cast<const engine::RectTransform&>(go.transform()).GetWorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
 
+    ShippedAssets assets;
     engine::RectTransform* canvas = nullptr;
-    std::filesystem::path savedRoot;
 };
 
 TEST_F(StickerPrefabsTest, EveryStickerOfTheSetHasItsPicture) {

@@ -27,10 +27,7 @@ protected:
         fader.image = image;
         return fader;
     }
-    void Tap() {
-        Down({540, 400});
-        Up({540, 400});
-    }
+    void Tap() { WorldFixture::Tap({540, 400}); }  // on the button
 
     engine::RectTransform* canvas;
     engine::Image* image;

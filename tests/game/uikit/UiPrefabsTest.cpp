@@ -17,10 +17,7 @@ protected:
         auto& button = Box("Play Button", *canvas, {540, 400}, {300, 150}).gameObject().AddComponent<engine::Image>();
         button.gameObject().AddComponent<engine::Button>().onClick.AddListener([this] { ++clicks; });
     }
-    void Tap() {
-        Down({540, 400});
-        Up({540, 400});
-    }
+    void Tap() { WorldFixture::Tap({540, 400}); }  // on the button
     engine::RectTransform* canvas;
     int clicks = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -59,6 +60,32 @@ protected:
     void Up(engine::Vector2 p) {
         engine::Input::QueuePointer(engine::Input::PointerAction::Up, p);
         Frames();
+    }
+    // A press and release on the spot, a frame each.
+    void Tap(engine::Vector2 p) {
+        Down(p);
+        Up(p);
+    }
+    // A tap at the middle of a UI element.
+    void Press(const engine::Component& element) { Tap(CentreOf(element.gameObject())); }
+    // The middle of a UI element on the screen.
+    static engine::Vector2 CentreOf(const engine::GameObject& element) {
+        const auto corners = dynamic_cast<const engine::RectTransform&>(element.transform()).GetWorldCorners();
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
+
+    // The main camera high above the origin looking straight down, orthographic and 5
+    // units from the screen's middle to its top: 192 screen pixels to a unit, +x right,
+    // +z up the screen.
+    engine::Camera& TopDownCamera() {
+        engine::GameObject& eye = engine::CreateGameObject("Main Camera");
+        eye.tag = "MainCamera";
+        eye.transform().SetPosition({0, 10, 0});
+        eye.transform().SetEulerAngles({90, 0, 0});
+        engine::Camera& camera = eye.AddComponent<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 5.0f;
+        return camera;
     }
 
     engine::RectTransform& MakeCanvas() {
