@@ -15,6 +15,7 @@
 #include "engine/render/Window.h"
 #include "engine/storage/Png.h"
 #include "engine/core/Log.h"
+#include "engine/geometry/SliceQueue.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -148,6 +149,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         });
         EventSystem::Install(world);  // after the input hook: it dispatches this frame's pointer
         world.AddHook(FramePhase::PreUpdate, [] { Physics::Step(Time::deltaTime); });
+        SliceQueue::Install(world);  // slices finished on the worker, handed out before Update
         world.AddHook(FramePhase::PostUpdate, [&] {
             Tweens::Update(Time::deltaTime);
             audio.Update(Time::unscaledDeltaTime);

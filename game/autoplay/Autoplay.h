@@ -20,6 +20,9 @@ struct Landmarks {
     std::string askedStickers;      // the badge's row of the stickers asked for, named by picture
     std::string levelButtonPrefix;  // the hub's level buttons: prefix + level number
     std::string doneMark;           // shown in the label of a finished level's button
+    std::string bladeGlow;          // the cutter's lamp: green when a tap will cut
+    std::string pageChooser;        // the inner page chooser's panel, with its thumbnails
+    std::string pagesNext;          // the chooser's Next button
 };
 
 // Adds the bot to the world's input phase, after the hooks already there; it lives as

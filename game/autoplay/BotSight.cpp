@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ui/FadeImage.h"
 #include "game/play/notebook/NoteBookController.h"
+#include "game/tools/pages/ItemClip.h"
 #include "game/tools/stickers/Decal.h"
 #include "game/tools/stickers/ItemDecal.h"
 #include "game/tools/stickers/ListDecal.h"
@@ -203,6 +204,32 @@ std::optional<Vector3> Sight::NozzleAim(float y) const {
     const Vector3 along = can->end->Position() - from;
     if (along.y > -1e-4f) return std::nullopt;
     return from + along * ((y - from.y) / along.y);
+}
+
+std::optional<engine::Color> Sight::BladeGlow() const {
+    const engine::GameObject* glow = engine::World::Current().Find(landmarks.bladeGlow);
+    const auto* lamp = glow ? glow->GetComponent<engine::Renderer>() : nullptr;
+    const auto material = lamp ? lamp->sharedMaterial() : nullptr;
+    if (!material) return std::nullopt;
+    return material->color;
+}
+
+std::vector<Sight::PageThumb> Sight::PageThumbs() const {
+    std::vector<PageThumb> found;
+    const engine::GameObject* chooser = engine::World::Current().Find(landmarks.pageChooser);
+    if (!chooser) return found;
+    const float width = float(engine::Screen::width);
+    for (const ItemClip* item : chooser->GetComponentsInChildren<ItemClip>()) {
+        const auto centre = CentreOf(item->gameObject());
+        // Only those well inside the row: the ends are cut off by its edges.
+        if (!centre || centre->x < width * 0.1f || centre->x > width * 0.9f) continue;
+        found.push_back({*centre, Shown(item->lockIcon.Get()), Shown(item->mask.Get())});
+    }
+    return found;
+}
+
+const engine::GameObject* Sight::PagesNext() const {
+    return engine::World::Current().Find(landmarks.pagesNext);
 }
 
 }  // namespace bindery::autoplay
