@@ -1,6 +1,7 @@
 #include "game/tools/cutting/CutStep.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -30,6 +31,7 @@ void Frame(const std::shared_ptr<const CameraPreset>& preset, std::function<void
 engine::Vector3 CutStep::Stacked(int rank, float spacing) const { return pos + engine::Vector3(0, spacing * float(rank), 0); }
 
 void CutStep::HideCut() {
+    engine::Log("Cut: every edge trimmed");
     if (engine::Transform* cutter = blade.Get()) {
         engine::DOMoveX(*cutter, -5.0f, 1.0f).SetEase(engine::Ease::Linear);
         if (cutter->ChildCount() > 0)
@@ -95,6 +97,7 @@ void CutStep::SortAnimation(std::shared_ptr<engine::Texture> texture, std::funct
 }
 
 void CutStep::Next() {
+    engine::Log("Cut: pages chosen");
     engine::DOMove(transform(), endPos, 1.0f);
     const engine::Ref<CutStep> self(this);
     Frame(switchToPaint, [self] {
