@@ -150,7 +150,7 @@ Blade& Cutter(Scene& scene, GameObject& root) {
     cutter.prepare = Color(1.0f, 0.56f, 0.62f, 0.9f);
     cutter.perfect = Color(0.52f, 0.96f, 0.78f, 0.9f);
     cutter.particle = &puff;
-    cutter.customForce = {1.4f, 1.8f};
+    cutter.customForce = {2.2f, 3.2f};  // up and away past the machine's edge before it falls
     cutter.cutAudio = Sounds().snip;
     const Ref<Transform> spin(wheel.transform());
     cutter.onCut.AddListener([spin] {
@@ -193,7 +193,7 @@ Transform& Stack(Scene& scene, GameObject& root, Blade& blade) {
 void Chooser(Scene& scene, RectTransform& canvas, CutSet& set, CutStep& step) {
     RectTransform& panel = Stretched(scene, kPageChooserName, Ref<Transform>(&canvas));
     panel.gameObject().SetActive(false);
-    Caption(scene, "Title", Ref<Transform>(&panel), {0, -480}, {900, 90}, "Pick your pages", 64, kInk);
+    Caption(scene, "Title", Ref<Transform>(&panel), {0, 640}, {900, 90}, "Pick your pages", 64, kInk);
 
     RectTransform& card = Ui(scene, "Page List", Ref<Transform>(&panel));
     card.SetAnchors({0, 0}, {1, 0});
