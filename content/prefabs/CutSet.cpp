@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/audio/SoundButton.h"
 #include "game/levels/Assets.h"
+#include "game/play/LoadSprite.h"
 #include "game/tools/pages/ItemClip.h"
 
 namespace bindery::content {
@@ -254,6 +255,10 @@ void Chooser(Scene& scene, RectTransform& canvas, CutSet& set, CutStep& step) {
     list.item = &item.gameObject();
     list.cutStep = &step;
     list.innerTable = Assets::LoadInnerTable(Assets::InnerTablePath);
+    // The pages are decoded now, while the fader hides the scene, not in the frame the
+    // chooser opens (each is decoded once a run).
+    if (list.innerTable)
+        for (const Inner& inner : list.innerTable->inners) LoadSprite(inner.texture);
     list.nextButton = &next.gameObject();
     set.chooser = chooser;
     set.list = &list;

@@ -59,6 +59,13 @@ void Sight::Refresh() {
     askedStickers = {};
     for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
         if (rect->gameObject().Name() == landmarks.askedStickers) askedStickers = rect;
+    bladeGlow = pageChooser = pagesNext = {};
+    for (const auto& object : engine::World::Current().ActiveScene().Objects()) {
+        const std::string& name = object->Name();
+        if (name == landmarks.bladeGlow) bladeGlow = object.get();
+        if (name == landmarks.pageChooser) pageChooser = object.get();
+        if (name == landmarks.pagesNext) pagesNext = object.get();
+    }
 }
 
 bool Sight::Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
@@ -207,8 +214,8 @@ std::optional<Vector3> Sight::NozzleAim(float y) const {
 }
 
 std::optional<engine::Color> Sight::BladeGlow() const {
-    const engine::GameObject* glow = engine::World::Current().Find(landmarks.bladeGlow);
-    const auto* lamp = glow ? glow->GetComponent<engine::Renderer>() : nullptr;
+    const engine::GameObject* glow = bladeGlow.Get();
+    const auto* lamp = Shown(glow) ? glow->GetComponent<engine::Renderer>() : nullptr;
     const auto material = lamp ? lamp->sharedMaterial() : nullptr;
     if (!material) return std::nullopt;
     return material->color;
@@ -216,8 +223,8 @@ std::optional<engine::Color> Sight::BladeGlow() const {
 
 std::vector<Sight::PageThumb> Sight::PageThumbs() const {
     std::vector<PageThumb> found;
-    const engine::GameObject* chooser = engine::World::Current().Find(landmarks.pageChooser);
-    if (!chooser) return found;
+    const engine::GameObject* chooser = pageChooser.Get();
+    if (!Shown(chooser)) return found;
     const float width = float(engine::Screen::width);
     for (const ItemClip* item : chooser->GetComponentsInChildren<ItemClip>()) {
         const auto centre = CentreOf(item->gameObject());
@@ -229,7 +236,8 @@ std::vector<Sight::PageThumb> Sight::PageThumbs() const {
 }
 
 const engine::GameObject* Sight::PagesNext() const {
-    return engine::World::Current().Find(landmarks.pagesNext);
+    const engine::GameObject* next = pagesNext.Get();
+    return Shown(next) ? next : nullptr;
 }
 
 }  // namespace bindery::autoplay

@@ -122,6 +122,7 @@ private:
     engine::Ref<engine::Image> swatch;
     engine::Ref<engine::Transform> askedStickers;
     engine::Ref<ListDecal> stickers;
+    engine::Ref<engine::GameObject> bladeGlow, pageChooser, pagesNext;
 };
 
 }  // namespace bindery::autoplay
