@@ -128,8 +128,8 @@ Blade& Cutter(Scene& scene, GameObject& root) {
     puff.main.playOnAwake = false;
     puff.main.startLifetime = {0.4f, 0.8f};
     puff.main.startSpeed = {0.4f, 1.2f};
-    puff.main.startSize = {0.05f, 0.12f};
-    puff.main.startColor = StartColor::FromList({Color(1, 1, 1, 0.9f), Hex("#FFF2D9"), Hex("#FFD6E2")});
+    puff.main.startSize = {0.07f, 0.16f};
+    puff.main.startColor = StartColor::FromList({Hex("#FFC9D9"), Hex("#FFE6A6"), Hex("#CFE6FF"), Color::white});
     puff.main.gravityModifier = 0.15f;
     puff.main.velocityDamping = 2.0f;
     puff.main.simulationSpace = SimulationSpace::World;

@@ -29,8 +29,10 @@ TEST_F(BladeTest, ArrivesThenTakesTapsOnlyWhenReadyAndNotOverTheUi) {
 
     TapOn(MenuAt);  // on the UI
     EXPECT_EQ(cuts, 0);
+    EXPECT_FALSE(puff->IsPlaying()) << "no puff for a refused tap";
     TapFree();
     EXPECT_EQ(cuts, 1);
+    EXPECT_TRUE(puff->IsPlaying());
     EXPECT_FALSE(blade->canCut);
     TapFree();  // while cutting
     EXPECT_EQ(cuts, 1);

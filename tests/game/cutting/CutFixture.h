@@ -73,7 +73,12 @@ protected:
         body->SetLocalPosition({0, 0.2f, 0});
         engine::GameObject& lamp = world.CreateGameObject("Lamp", *body);
         lamp.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::make_shared<engine::Material>());
+        puff = &world.CreateGameObject("Puff", object.transform()).AddComponent<engine::ParticleSystem>();
+        puff->main.looping = false;
+        puff->main.playOnAwake = false;
+        puff->Stop(true, true);
         blade = &object.AddComponent<Blade>();
+        blade->particle = puff;
         blade->parent = stack;
         blade->paper = paper;
         blade->renderer = engine::Ref<engine::Renderer>(lamp.GetComponent<engine::MeshRenderer>());
@@ -109,6 +114,7 @@ protected:
 
     engine::RectTransform* canvas = nullptr;
     Blade* blade = nullptr;
+    engine::ParticleSystem* puff = nullptr;
     Paper* paper = nullptr;
     engine::Transform* stack = nullptr;
     engine::Transform* body = nullptr;
