@@ -92,7 +92,7 @@ void ListInner::Init(const std::vector<std::shared_ptr<engine::Texture>>& textur
         if (!thumbnail) return;
         thumbnail->Init(texture, [self, texture](ItemClip& clip) {
             if (self) self->ChangeTexture(texture, clip);
-        });
+        }, false);
     }
 }
 

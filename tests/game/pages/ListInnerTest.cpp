@@ -153,6 +153,20 @@ TEST_F(ListInnerTest, ALockedDesignIsUnlockedForGoodByAWatchedAdAndReportedOnce)
     EXPECT_EQ(UnlockReports(), 1);
 }
 
+TEST_F(ListInnerTest, PlainPicturesMakeAnUnlockedListWhoseChoicesPrintThem) {
+    const std::vector<std::shared_ptr<engine::Texture>> pictures{
+        std::make_shared<engine::Texture>(engine::Bitmap(2, 2, 4)), std::make_shared<engine::Texture>(engine::Bitmap(2, 2, 4))};
+    list->Init(pictures);
+    const auto thumbnails = Thumbnails();
+    ASSERT_EQ(thumbnails.size(), 2u);
+    EXPECT_EQ(thumbnails[1]->rawImage->texture, pictures[1]);
+    EXPECT_FALSE(Shown(thumbnails[0]->lockIcon));
+    Click(*thumbnails[1]);
+    Seconds(0.1f);
+    EXPECT_EQ(sheetLook->mainTexture, pictures[1]);
+    EXPECT_TRUE(next->activeSelf());
+}
+
 class UnwatchedAds : public ListInnerTest, public ::testing::WithParamInterface<AdMode> {};
 
 TEST_P(UnwatchedAds, LeaveTheDesignLockedAndTheChooserGoingOn) {
