@@ -81,7 +81,10 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         // Its choices in order: spring, then sewing.
         const auto choices = Sight::ButtonsUnder(popup->gameObject());
         if (choices.empty()) return;
-        if (auto centre = Sight::CentreOf(*choices[size_t(bindings) % choices.size()])) {
+        const engine::GameObject& choice = *choices[size_t(bindings) % choices.size()];
+        // A choice still popping in is too small to hit: a person waits for it.
+        if (choice.transform().LossyScale().x < 0.99f) return;
+        if (auto centre = Sight::CentreOf(choice)) {
             ++bindings;
             Tap(*centre);
         }
