@@ -60,8 +60,9 @@ void WinPanel::Save() {
 void WinPanel::SetReward() {
     bonusCoin = BaseCoin * engine::Random::Range(2, 5);
     SetText(coin, CoinText(0));
-    SetText(coinBonus, CoinText(0));
-    SetText(bonusText, "X0");
+    // The X2 button says what it pays: the preset bonus and its multiple.
+    SetText(coinBonus, CoinText(bonusCoin));
+    SetText(bonusText, "X" + std::to_string(bonusCoin / BaseCoin));
     auto shown = std::make_shared<float>(0.0f);
     engine::Tweens::To([shown] { return *shown; },
                        [shown, label = coin](float value) {
@@ -113,7 +114,7 @@ void WinPanel::ClaimBonus() {
     const int countFrom = Storage::Coin();
     CreditCoins(bonusCoin, "bonus");
     SetText(coinBonus, CoinText(bonusCoin));
-    if (bonusCoin % BaseCoin == 0) SetText(bonusText, "X" + std::to_string(bonusCoin / BaseCoin));
+    SetText(bonusText, "X" + std::to_string(bonusCoin / BaseCoin));
     for (int i = 0; i < coins; ++i) LaunchCoin(i, countFrom, bonusCoin);
 }
 
