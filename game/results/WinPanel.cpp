@@ -123,7 +123,7 @@ void WinPanel::LaunchCoin(int index, int countFrom, int amount) {
     engine::RectTransform* label = coin.Get() ? coin->rectTransform() : nullptr;
     if (!prefab || !label || !start || !end) return;
     engine::GameObject& clone = engine::Instantiate(prefab->gameObject(), label->Parent());
-    auto* rect = clone.GetComponent<engine::RectTransform>();
+    auto* rect = dynamic_cast<engine::RectTransform*>(&clone.transform());
     if (!rect) return;
     rect->SetAnchoredPosition(start->AnchoredPosition() + engine::Random::InsideUnitCircle() * CoinSpread);
     clone.SetActive(true);
