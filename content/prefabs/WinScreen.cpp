@@ -11,6 +11,7 @@
 #include "content/prefabs/UiKit.h"
 #include "content/prefabs/UiSprites.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/tween/TransformTweens.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/TextMesh.h"
 #include "game/core/audio/SoundButton.h"
 #include "game/core/audio/SoundManager.h"
+#include "game/core/Storage.h"
 #include "game/core/capture/TakeImage.h"
 #include "game/play/GameState.h"
 #include "game/results/CoinLabel.h"
@@ -37,6 +39,8 @@ const Color kShadowColor{0.36f, 0.30f, 0.42f, 0.16f};
 constexpr float kGoodScore = Reaction::GoodFrom;  // a badge that did this well earns its star
 constexpr float kStarStagger = 0.45f;
 constexpr float kFirstStar = 0.55f;  // after the card has popped in
+constexpr float kCoinsLand = 1.5f;   // a bonus paid to the first coins landing
+constexpr int kSparkles = 10;
 
 // Scene wiring: when the panel shows, the card pops in, each badge is judged from level
 // play's score of its kind, and every badge that did well sends a star to the next slot.
@@ -45,11 +49,23 @@ public:
     Ref<WinPanel> panel;
     Ref<Transform> card;
     Ref<Image> dim;
+    Ref<GameObject> playWallet;  // the play screen's wallet: the panel shows its own
+    Ref<RectTransform> wallet;   // the panel's wallet, where a paid bonus sparkles
 
-    void Refs(RefVisitor& visit) override { visit(panel, card, dim); }
+    void Refs(RefVisitor& visit) override { visit(panel, card, dim, playWallet, wallet); }
 
 protected:
+    void OnDestroy() override { Storage::OnChangeCoin().RemoveListener(paid); }
+
     void Awake() override {
+        if (GameObject* wallet = playWallet.Get()) wallet->SetActive(false);
+        // A paid bonus: a chime at once, and a burst of sparkles as the coins land.
+        paid = Storage::OnChangeCoin().AddListener([self = Ref<WinReveal>(this)](int) {
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(ClaimSparkle());
+            Tweens::DelayedCall(kCoinsLand, [self] {
+                if (self) self->Burst();
+            });
+        });
         if (Transform* c = card.Get()) {
             c->SetLocalScale(Vector3::zero);
             DOScale(*c, Vector3::one, 0.45f).SetEase(Ease::OutBack);
@@ -89,6 +105,29 @@ protected:
             at += kStarStagger;
         }
     }
+
+private:
+    void Burst() {
+        RectTransform* at = wallet.Get();
+        if (!at) return;
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(Sounds().coin);
+        DOPunchScale(*at, {0.15f, 0.15f, 0.15f}, 0.4f);
+        for (int i = 0; i < kSparkles; ++i) {
+            RectTransform& spark = Element("Sparkle", *at, {0.0f, 0.5f}, {55, 0}, {54, 54});
+            Image& image = spark.gameObject().AddComponent<Image>();
+            image.sprite = ResultsArt::Star();
+            image.raycastTarget = false;
+            const float a = (static_cast<float>(i) + Random::Range(0.0f, 0.6f)) * 360.0f / kSparkles * Mathf::Deg2Rad;
+            const float reach = Random::Range(110.0f, 190.0f);
+            const Vector3 to = spark.LocalPosition() + Vector3(std::cos(a), std::sin(a), 0) * reach;
+            DOLocalMove(spark, to, 0.6f).SetEase(Ease::OutQuad);
+            DOScale(spark, Vector3::zero, 0.6f).SetEase(Ease::InQuad).OnComplete([s = Ref<RectTransform>(&spark)] {
+                if (s) Destroy(s->gameObject());
+            });
+        }
+    }
+
+    ListenerId paid = 0;
 };
 
 Image& Card(RectTransform& parent, std::string name, Vector2 at, Vector2 size, int radius, const Color& color) {
@@ -196,7 +235,7 @@ TakeImage& PhotoCamera(Scene& scene, Camera& main, float fov) {
 }  // namespace
 
 Ref<WinPanel> BuildWinScreen(Scene& scene, RectTransform& canvas, GameState& game, Camera& mainCamera,
-                             float photoFov) {
+                             float photoFov, Ref<GameObject> playWallet) {
     RectTransform& root = CreateUIObject(kWinPanelName, Ref<Transform>(canvas));
     root.SetAnchors(Vector2::zero, Vector2::one);
     root.SetSizeDelta(Vector2::zero);
@@ -284,16 +323,19 @@ Ref<WinPanel> BuildWinScreen(Scene& scene, RectTransform& canvas, GameState& gam
     reveal.panel = &panel;
     reveal.card = Ref<Transform>(card);
     reveal.dim = &dim;
+    reveal.playWallet = std::move(playWallet);
+    reveal.wallet = &walletRect;
     root.gameObject().SetActive(false);
     return Ref<WinPanel>(&panel);
 }
 
-void BuildWalletLabel(RectTransform& canvas) {
-    Image& pill = Panel("Wallet Label", canvas, {1.0f, 1.0f}, {-40, -60}, {320, 110}, Hex("#FFF6FA"));
-    pill.sprite = UiSprites::RoundedRect(55);
+Ref<GameObject> BuildWalletLabel(RectTransform& canvas) {
+    Image& pill = Panel("Wallet Label", canvas, {0.0f, 1.0f}, {40, -200}, {230, 86}, Hex("#FFF6FA"));
+    pill.sprite = UiSprites::RoundedRect(45);
     pill.raycastTarget = false;
     CoinLabel& label = pill.gameObject().AddComponent<CoinLabel>();
-    label.coin = &CoinLabelText(*pill.rectTransform(), "", 60.0f);
+    label.coin = &CoinLabelText(*pill.rectTransform(), "", 46.0f);
+    return Ref<GameObject>(&pill.gameObject());
 }
 
 }  // namespace bindery::content

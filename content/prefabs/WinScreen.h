@@ -10,7 +10,8 @@
 //       Bonus Button       the preset bonus for an ad (WinPanel::WatchVideo)
 //     Continue Button      +20 coins and the hub (WinPanel::Next)
 //     Wallet               the wallet on the panel, where the coins land
-// and beside it, at the top right of the play screen, the wallet label (CoinLabel).
+// and beside it, under the play screen's replay button, the wallet label (CoinLabel),
+// which the panel hides while it shows its own wallet counting up.
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -32,9 +33,10 @@ inline constexpr const char* kMultiplierName = "Multiplier Button";
 // The panel (hidden) on the scene's canvas. Its capture camera rides on the main camera
 // and photographs the posed notebook square, with the field of view of the pose.
 engine::Ref<WinPanel> BuildWinScreen(engine::Scene& scene, engine::RectTransform& canvas, GameState& game,
-                                     engine::Camera& mainCamera, float photoFov);
+                                     engine::Camera& mainCamera, float photoFov,
+                                     engine::Ref<engine::GameObject> playWallet);
 
-// The play screen's wallet label, top right.
-void BuildWalletLabel(engine::RectTransform& canvas);
+// The play screen's wallet label, under the replay button.
+engine::Ref<engine::GameObject> BuildWalletLabel(engine::RectTransform& canvas);
 
 }  // namespace bindery::content

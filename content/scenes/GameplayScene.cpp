@@ -350,7 +350,7 @@ void BuildGameplay(Scene& scene) {
     palette.sprayList->brushReward = offer.brushReward;
     SparkOffer spark = BuildSparkOffer(scene, canvas);
     SparkleCaption(spark);
-    BuildWalletLabel(canvas);
+    const Ref<GameObject> wallet = BuildWalletLabel(canvas);
     EndPopup endPopup = BuildEndPopup(scene, canvas);
     // The can and the palette come out with the paint step.
     can.spray->gameObject().SetActive(false);
@@ -391,7 +391,7 @@ void BuildGameplay(Scene& scene) {
                 CameraPresets::Load("Camera Presets/Stencil"), CameraPresets::Load("Camera Presets/Success"),
                 stickers.list, endPopup.popup, {}};
     const float photoFov = stage.success ? stage.success->fov : camera.fieldOfView;
-    stage.winPanel = BuildWinScreen(scene, canvas, game, camera, photoFov);
+    stage.winPanel = BuildWinScreen(scene, canvas, game, camera, photoFov, wallet);
     game.states.push_back(PaintHooks(stage));
     game.states.push_back(PassThroughHooks(StateType::Dry, stage));
     game.states.push_back(DecalHooks(stage));
