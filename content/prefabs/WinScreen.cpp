@@ -174,6 +174,14 @@ Button& Pill(RectTransform& parent, std::string name, Vector2 at, Vector2 size, 
     return button;
 }
 
+// A small tag on a button that pays only after a rewarded ad.
+void AdTag(RectTransform& button, float x) {
+    Image& tag = Panel("Ad Tag", button, {0.0f, 0.5f}, {x, 0}, {84, 52}, Hex("#8E7BD6"));
+    tag.sprite = UiSprites::RoundedRect(26);
+    tag.raycastTarget = false;
+    Label(*tag.rectTransform(), "AD", 30.0f, Color::white);
+}
+
 Reaction& Badge(RectTransform& row, const char* name, float x, const char* kind) {
     RectTransform& rect = Element(name, row, kCentre, {x, 0}, {250, 300});
     Reaction& badge = rect.gameObject().AddComponent<Reaction>();
@@ -287,14 +295,16 @@ Ref<WinPanel> BuildWinScreen(Scene& scene, RectTransform& canvas, GameState& gam
     bonus.button = &multiplier;
     bonus.control = &needle;
     bonus.coinText = &CoinLabelText(*multiplier.GetComponent<RectTransform>(), "<sprite=0>40", 64.0f);
+    AdTag(*multiplier.GetComponent<RectTransform>(), 36.0f);
     panel.buttonBonus = &bonus;
 
     // The preset bonus for an ad: its multiple and amount.
     Button& x2 = Pill(card, kBonusName, {0, -570}, {520, 110}, Hex("#CFE6F7"));
     RectTransform& x2Rect = *x2.GetComponent<RectTransform>();
-    RectTransform& multiple = Element("Multiple", x2Rect, {0.0f, 0.5f}, {40, 0}, {130, 90});
+    AdTag(x2Rect, 36.0f);
+    RectTransform& multiple = Element("Multiple", x2Rect, {0.0f, 0.5f}, {140, 0}, {130, 90});
     panel.bonusText = &CoinLabelText(multiple, "X0", 48.0f);
-    RectTransform& amount = Element("Amount", x2Rect, {1.0f, 0.5f}, {-40, 0}, {320, 90});
+    RectTransform& amount = Element("Amount", x2Rect, {1.0f, 0.5f}, {-40, 0}, {240, 90});
     panel.coinBonus = &CoinLabelText(amount, "<sprite=0>0", 52.0f);
     x2.onClick.AddListener([p = Ref<WinPanel>(&panel)] {
         if (p) p->WatchVideo();
