@@ -15,6 +15,9 @@
 //             can put away) it presses and drags up off the book, which also peels the
 //             transfer sheet; the last sheet ends the step by itself
 //   end popup spring, then sewing the next time, and so on
+//   win panel continue, then the preset bonus, then the multiplier, and so on; a
+//             rewarded ad it watches to the end
+//   rate      dismisses the hub's rate prompt
 //   cut       taps the screen (clear of the UI) each time the cutter's lamp glows green
 //             and has stopped changing; then picks an inner page — on every second cut
 //             phase a locked one first, watching the ad — and presses Next
@@ -46,7 +49,7 @@ public:
     static constexpr float SheetSettles = 2.2f;  // a stencil sheet slides in and lies flat
     static constexpr float SheetLifts = 3.2f;    // hands off this long and a covered sheet lifts
     static constexpr float StickerSpot = 30.0f;  // pixels from its spot a sticker may lie
-    static constexpr float AdWatch = 6.5f;       // a rewarded ad runs, then grants
+    static constexpr float AdOpens = 1.0f;       // a rewarded ad's overlay comes up (then the bot watches it)
 
     AutoplayBot(std::uint32_t seed, Landmarks landmarks);
     // Once a frame, after the frame's input has been read; queues the next frame's.
@@ -58,6 +61,8 @@ private:
     void Look();
     void LookAtLevel(GameState& game);
     void LookAtHub();
+    // True when the win panel is on the screen (and answered).
+    bool LookAtWinPanel();
     void LookAtStickers(GameState& game, bool nextShown);
     void LookAtStencil();
     // The cut phase, while it shows: true when it took the look.
@@ -89,6 +94,8 @@ private:
     std::string sceneName;
     int lastLevel = 0;
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
+    int panels = 0;    // win panels seen: the way out turns with each
+    int panelChoice = -1;  // this screen's way out, once its panel is seen
 
     bool fingerDown = false;
     engine::Vector2 commanded;  // the finger's position queued last tick (the game reads it this frame)
