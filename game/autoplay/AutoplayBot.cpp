@@ -84,8 +84,11 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         const auto choices = Sight::ButtonsUnder(popup->gameObject());
         if (choices.empty()) return;
         const engine::GameObject& choice = *choices[size_t(bindings) % choices.size()];
-        // A choice still popping in is too small to hit: a person waits for it.
-        if (choice.transform().LossyScale().x < 0.99f) return;
+        // A choice still popping in (it and the popup grow from nothing) is too small to
+        // hit: a person waits for it. Scales are taken against the popup's parent.
+        const engine::Transform* above = popup->ParentPtr();
+        const float outside = above ? above->LossyScale().x : 1.0f;
+        if (outside <= 0.0f || choice.transform().LossyScale().x < 0.99f * outside) return;
         if (auto centre = Sight::CentreOf(choice)) {
             ++bindings;
             Tap(*centre);
