@@ -4,15 +4,40 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <fstream>
+#include <system_error>
 
 extern char** environ;
 
 namespace e2e {
+namespace {
+
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::temp_directory_path() / ("bindery-e2e-" + std::to_string(getpid()));
+}
+
+// Removes the program's folder once every test has run; set BINDERY_KEEP_E2E to look
+// at what a run left.
+class RemoveFolders : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (const char* keep = std::getenv("BINDERY_KEEP_E2E"); keep && *keep) return;
+        std::error_code ec;
+        std::filesystem::remove_all(ProgramFolder(), ec);
+    }
+};
+
+[[maybe_unused]] const auto* const kRemoveFolders = ::testing::AddGlobalTestEnvironment(new RemoveFolders);
+
+}  // namespace
 
 Run RunBindery(const std::vector<std::string>& args) { return RunProgram(BINDERY_EXE, args); }
 
-Run RunProgram(const std::string& program, const std::vector<std::string>& args) {
+Run RunProgram(const std::string& program, const std::vector<std::string>& args,
+               const std::vector<std::string>& env) {
     Run run;
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return run;
@@ -28,8 +53,20 @@ Run RunProgram(const std::string& program, const std::vector<std::string>& args)
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    std::vector<std::string> environment = env;
+    for (char** e = environ; *e; ++e) {
+        const char* equals = std::strchr(*e, '=');
+        const std::string name(*e, equals ? std::size_t(equals - *e + 1) : std::strlen(*e));
+        bool replaced = false;
+        for (const auto& entry : env) replaced = replaced || entry.rfind(name, 0) == 0;
+        if (!replaced) environment.emplace_back(*e);
+    }
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
     pid_t pid;
-    int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned == 0) {
@@ -45,7 +82,7 @@ Run RunProgram(const std::string& program, const std::vector<std::string>& args)
 }
 
 std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("bindery-e2e-" + std::to_string(getpid())) / name;
+    auto dir = ProgramFolder() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
