@@ -191,14 +191,8 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         RunLimits limits{options.frames, options.seconds};
         if (window) {
             WindowHost host(*window);
-            int frame = 0;
-            host.Run(world, limits, stats, [&] {
-                ++frame;
-                // Closing the window or a stop signal ends the run after this frame, too.
-                bool last = (limits.frames && frame >= *limits.frames) ||
-                            (limits.seconds && Time::time + HeadlessHost::kStep >= *limits.seconds) ||
-                            Application::QuitRequested();
-                if (screenshot && last) SaveScreenshot(*device, *screenshot);
+            host.Run(world, limits, stats, [&](bool last) {
+                if (screenshot && last && !SaveScreenshot(*device, *screenshot)) exitCode = 1;
             });
         } else {
             if (!limits.frames && !limits.seconds) {
