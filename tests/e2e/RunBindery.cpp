@@ -40,7 +40,12 @@ public:
 
 }  // namespace
 
-Run RunBindery(const std::vector<std::string>& args) { return RunProgram(BINDERY_EXE, args); }
+std::string BinderyExe() {
+    const char* exe = std::getenv("BINDERY_EXE");
+    return exe && *exe ? exe : BINDERY_EXE;
+}
+
+Run RunBindery(const std::vector<std::string>& args) { return RunProgram(BinderyExe(), args); }
 
 Run RunProgram(const std::string& program, const std::vector<std::string>& args,
                const std::vector<std::string>& env) {

@@ -14,6 +14,10 @@ struct Run {
     std::string output;  // stdout and stderr together
 };
 
+// The game under test: $BINDERY_EXE when set (a copy kept apart from rebuilds, an
+// installed game), else the one this build made.
+std::string BinderyExe();
+
 Run RunBindery(const std::vector<std::string>& args);
 // Any program, found on PATH when the name has no slash; `env` entries ("NAME=value")
 // are added to this process's environment for it.
@@ -25,7 +29,7 @@ Run RunProgram(const std::string& program, const std::vector<std::string>& args,
 class Background {
 public:
     Background(const std::vector<std::string>& args, const std::filesystem::path& output,
-               const std::string& program = BINDERY_EXE);
+               const std::string& program = BinderyExe());
     ~Background();  // kills the run if it is still going
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;

@@ -118,7 +118,7 @@ TEST_P(UnusableStore, PlaysOnSaysWhatIsWrongAndExitsOne) {
     const std::vector<std::string> args{"--headless", "--frames", "30", "--data-dir", data.string(),
                                         "--report", report.string()};
     // Read-only cases run as a player without root, for whom permissions hold.
-    std::vector<std::string> unprivileged{"--reuid=65534", "--regid=65534", "--clear-groups", BINDERY_EXE};
+    std::vector<std::string> unprivileged{"--reuid=65534", "--regid=65534", "--clear-groups", BinderyExe()};
     unprivileged.insert(unprivileged.end(), args.begin(), args.end());
     const e2e::Run run = geteuid() == 0 ? RunProgram("setpriv", unprivileged) : RunBindery(args);
     const std::string said = data.string() + "/" + GetParam().said;
@@ -158,7 +158,7 @@ TEST(DamagedContent, BytesThatAreNotUtf8StillGiveAReport) {
 
     auto data = FreshDir("damaged-data");
     auto report = data.parent_path() / "damaged.json";
-    auto run = RunProgram(BINDERY_EXE, {"--headless", "--frames", "30", "--data-dir", data.string(), "--report",
+    auto run = RunProgram(BinderyExe(), {"--headless", "--frames", "30", "--data-dir", data.string(), "--report",
                                         report.string()},
                           {"BINDERY_ASSETS=" + assets.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -187,7 +187,7 @@ TEST(WindowScreenshot, IsWrittenWhenTheRunIsStoppedBySigterm) {
     auto shot = data.parent_path() / "window-stop.png";
     auto output = data.parent_path() / "window-stop.out";
     auto pidFile = data.parent_path() / "window-stop.pid";
-    const std::string command = "'" + std::string(BINDERY_EXE) + "' --screenshot '" + shot.string() + "' --data-dir '" +
+    const std::string command = "'" + BinderyExe() + "' --screenshot '" + shot.string() + "' --data-dir '" +
                                 data.string() + "' & echo $! > '" + pidFile.string() + "'; wait $!";
     Background xvfb({"-a", "-s", "-screen 0 1280x1400x24", "sh", "-c", command}, output, "xvfb-run");
     ASSERT_TRUE(WaitForText(output, "Attribution SDK", 60)) << ReadText(output);
