@@ -234,15 +234,11 @@ Attempt ReadIntoMemory(const std::string& name, const std::string& sentence) {
         break;
     }
     if (!file) return Unusable(error, name + " cannot be read");
-    PrefStore::Impl probe;
+    PrefStore::Impl probe;  // its statements, on the file, are finalized before the file closes
     auto identity = Identify(file.get(), probe, error);
     if (!identity) return Unusable(error, name + " cannot be read");
     if (identity->kind == Kind::Foreign || identity->kind == Kind::Newer)
         return Unusable(identity->why, name + " is not a store of this game (" + identity->why + ")");
-    probe.get.reset();
-    probe.set.reset();
-    probe.remove.reset();
-    probe.keys.reset();
 
     sqlite3* raw = nullptr;
     sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
