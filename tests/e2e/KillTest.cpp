@@ -95,6 +95,9 @@ int Kills() {
 
 }  // namespace
 
+// Once every level of a folder is done a bot run ends by itself, and no more wins are
+// left to aim at: the kills then go on in a fresh folder (the next "campaign"), after the
+// finished one is checked to hold every level won.
 TEST(KillTest, KillsAtRandomAndAfterWinsLoseNothingAndTheLastRunWinsEveryLevel) {
     const std::vector<std::string> levels = ShippedLevelIds();
     ASSERT_GE(levels.size(), 10u);
@@ -103,43 +106,20 @@ TEST(KillTest, KillsAtRandomAndAfterWinsLoseNothingAndTheLastRunWinsEveryLevel) 
     const std::uint32_t seed = entropy();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    auto data = FreshDir("kill");
+    int campaign = 1;
+    auto data = FreshDir("kill-1");
     const fs::path output = data.parent_path() / "kill.out";
 
     std::set<std::string> doneBefore;
     long long indexBefore = 0, playsBefore = 0;
-    int aimed = 0, afterWin = 0, disagreements = 0;
+    int aimed = 0, afterWin = 0, disagreements = 0, finished = 0;
     std::string disagreement;
     const auto started = Clock::now();
-    for (int kill = 0; kill < kills; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill + 1));
-        Background run({"--headless", "--autoplay", "--seed", std::to_string(rng() % 100000), "--data-dir", data.string()},
-                       output);
-        const bool aim = kill % 2 == 1;
-        const auto runStart = Clock::now();
-        double waited = 0;
-        bool won = false;
-        if (aim) {
-            // Until the bot's next win, then a moment within the 3 s that follow it.
-            ++aimed;
-            won = WaitForText(output, "\nWin\n", 180);
-            afterWin += won;
-            std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 3000));
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200 + rng() % 35000));
-        }
-        waited = std::chrono::duration<double>(Clock::now() - runStart).count();
-        const bool stillRunning = run.Running();
-        run.Signal(SIGKILL);
-        run.Wait();
-        if (!stillRunning) {
-            // Every level was done before the kill came: the rest of the test is the last run.
-            std::printf("kill %d: the run had ended by itself (every level done)\n", kill + 1);
-            break;
-        }
 
+    // Checks the folder as the next start would find it; false when the loop should stop.
+    auto check = [&](int kill, const std::string& how, double waited) {
         const Saved saved = ReadStore(data / "prefs.db");
-        ASSERT_EQ(saved.integrity, "ok");
+        EXPECT_EQ(saved.integrity, "ok");
         std::set<std::string> done;
         for (const auto& id : levels)
             if (Int(saved, id) == 1) done.insert(id);
@@ -150,27 +130,62 @@ TEST(KillTest, KillsAtRandomAndAfterWinsLoseNothingAndTheLastRunWinsEveryLevel) 
         // Once they disagree they stay apart (the level is replayed and counted again), so
         // the first disagreement is the one reported, and the kills go on to test the rest.
         const long long slots = saved.ints.count("index_book") ? Int(saved, "index_book") : index;
-        if (disagreement.empty() && (index != static_cast<long long>(done.size()) || slots != index)) {
-            disagreement = "after kill " + std::to_string(kill + 1) + ": level_index " + std::to_string(index) +
-                           ", index_book " + std::to_string(slots) + ", " + std::to_string(done.size()) +
-                           " levels done: a win was counted and its level not saved as done with it";
-            ++disagreements;
-        } else if (!disagreement.empty()) {
+        if (index != static_cast<long long>(done.size()) || slots != index) {
+            if (disagreement.empty())
+                disagreement = "campaign " + std::to_string(campaign) + ", kill " + std::to_string(kill) +
+                               ": level_index " + std::to_string(index) + ", index_book " + std::to_string(slots) +
+                               ", " + std::to_string(done.size()) +
+                               " levels done: a win was counted and its level not saved as done with it";
             ++disagreements;
         }
         const auto broken = BrokenPictures(data);
         EXPECT_TRUE(broken.empty()) << broken.front() << " is half-written";
-        std::printf("kill %d (%s%s) after %.1f s: %zu levels done, level_index %lld, Total_Play %lld\n", kill + 1,
-                    aim ? "after a win" : "at random", aim && !won ? ", no win came" : "", waited, done.size(), index,
-                    plays);
+        std::printf("campaign %d, kill %d (%s) after %.1f s: %zu levels done, level_index %lld, Total_Play %lld\n",
+                    campaign, kill, how.c_str(), waited, done.size(), index, plays);
         std::fflush(stdout);
         doneBefore = done;
         indexBefore = index;
         playsBefore = plays;
-        if (::testing::Test::HasFailure()) break;  // the first broken store is the one to look at
-    }
+        return !::testing::Test::HasFailure();  // the first broken store is the one to look at
+    };
 
-    EXPECT_TRUE(disagreement.empty()) << disagreement << " (" << disagreements << " kills saw them apart)";
+    for (int kill = 1; kill <= kills;) {
+        SCOPED_TRACE("campaign " + std::to_string(campaign) + ", kill " + std::to_string(kill));
+        Background run({"--headless", "--autoplay", "--seed", std::to_string(rng() % 100000), "--data-dir", data.string()},
+                       output);
+        const bool aim = kill % 2 == 0;
+        const auto runStart = Clock::now();
+        auto waited = [&] { return std::chrono::duration<double>(Clock::now() - runStart).count(); };
+        bool won = false;
+        if (aim) {
+            // Until the bot's next win, then a moment within the 3 s that follow it.
+            while (run.Running() && waited() < 180 && !(won = ReadText(output).find("\nWin\n") != std::string::npos))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (won) std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 3000));
+        } else {
+            const double at = 0.2 + (rng() % 25000) / 1000.0;
+            while (run.Running() && waited() < at) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const double after = waited();
+        if (!run.Running()) {
+            // Every level of this folder is done: check it, and go on in a fresh one.
+            EXPECT_EQ(run.Wait(), 0) << ReadText(output);
+            if (!check(kill, "ended by itself, every level done", after)) break;
+            EXPECT_EQ(doneBefore.size(), levels.size());
+            ++finished;
+            data = FreshDir("kill-" + std::to_string(++campaign));
+            doneBefore.clear();
+            indexBefore = playsBefore = 0;
+            continue;
+        }
+        run.Signal(SIGKILL);
+        run.Wait();
+        aimed += aim;
+        afterWin += won;
+        if (!check(kill, aim ? (won ? "after a win" : "aimed, no win came") : "at random", after)) break;
+        ++kill;
+    }
+    EXPECT_TRUE(disagreement.empty()) << disagreement << " (" << disagreements << " checks saw them apart)";
 
     // The last run, untouched, plays the rest and wins every level.
     Background last({"--headless", "--autoplay", "--seed", "7", "--data-dir", data.string()}, output);
@@ -182,7 +197,8 @@ TEST(KillTest, KillsAtRandomAndAfterWinsLoseNothingAndTheLastRunWinsEveryLevel) 
         EXPECT_EQ(Int(saved, "level_index"), static_cast<long long>(levels.size()));
     }
     EXPECT_TRUE(BrokenPictures(data).empty());
-    std::printf("%d kills (%d aimed after a win, %d of them caught one) in %.0f s, then the last run: %s\n", kills,
-                aimed, afterWin, std::chrono::duration<double>(Clock::now() - started).count(),
+    std::printf("%d kills (%d aimed, %d of them within 3 s of a win) over %d folders (%d finished and checked) in "
+                "%.0f s, then the last run: %s\n",
+                kills, aimed, afterWin, campaign, finished, std::chrono::duration<double>(Clock::now() - started).count(),
                 ::testing::Test::HasFailure() ? "FAILED" : "every level won");
 }
