@@ -5,11 +5,14 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PrefBatch.h"
 #include "engine/storage/Sqlite.h"
 
 namespace engine {
@@ -434,5 +437,37 @@ bool PrefStore::DeleteKey(std::string_view key) {
 
 bool PrefStore::ReadOnly() const { return impl->readOnly; }
 std::string PrefStore::LastError() const { return impl->lastError; }
+
+// --- batches ---------------------------------------------------------------------
+
+bool PrefStore::Apply(const PrefBatch& batch) {
+    sqlite3* db = impl->db.get();
+    std::string error;
+    if (!sqlite::Exec(db, "BEGIN IMMEDIATE", error)) {
+        impl->lastError = error;
+        return false;
+    }
+    for (const PrefBatch::Write& write : batch.Writes()) {
+        const bool stored = std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>)
+                    return Store(*impl, write.key, PrefType::Int, static_cast<sqlite3_int64>(value));
+                else if constexpr (std::is_same_v<T, float>)
+                    return Store(*impl, write.key, PrefType::Float, static_cast<double>(value));
+                else
+                    return Store(*impl, write.key, PrefType::String, std::string_view(value));
+            },
+            write.value);
+        if (!stored) {
+            sqlite::Exec(db, "ROLLBACK", error);
+            return false;
+        }
+    }
+    if (sqlite::Exec(db, "COMMIT", error)) return true;
+    impl->lastError = error;
+    sqlite::Exec(db, "ROLLBACK", error);
+    return false;
+}
 
 }  // namespace engine

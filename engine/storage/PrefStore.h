@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class PrefBatch;  // engine/storage/PrefBatch.h
+
 enum class PrefType { None, Int, Float, String };
 
 // What a write that has returned is guaranteed to survive.
@@ -69,6 +71,10 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
+    // Every write of the batch in one transaction, committed (with the store's
+    // durability) before it returns: true when all of them landed. On a failure nothing
+    // of the batch is kept, and LastError() says why.
+    bool Apply(const PrefBatch& batch);
     std::string LastError() const;
 
     struct Impl;  // the connection and its statements, opaque here

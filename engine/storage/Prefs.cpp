@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/storage/BackgroundWriter.h"
@@ -50,17 +51,38 @@ bool Apply(PrefStore& store, std::string_view key, const Kept& value) {
     return store.DeleteKey(key);
 }
 
-// Writes the kept values oldest key first; those that land are announced.
+Kept FromBatch(const PrefBatch::Write& write) {
+    Kept kept;
+    kept.type = write.Type();
+    if (const int* i = std::get_if<int>(&write.value)) kept.intValue = *i;
+    if (const float* f = std::get_if<float>(&write.value)) kept.floatValue = *f;
+    if (const std::string* text = std::get_if<std::string>(&write.value)) kept.stringValue = *text;
+    return kept;
+}
+
+// Writes every kept value in one transaction, so that writes that belonged together (a
+// win's record) land together now too; then the kept deletes. Announced once landed.
 bool Drain() {
     auto& s = State();
     PrefStore* store = Store();
     if (!store || s.kept.empty()) return s.kept.empty();
+    PrefBatch batch;
+    for (const auto& [key, value] : s.kept) {
+        if (value.type == PrefType::Int) batch.SetInt(key, value.intValue);
+        if (value.type == PrefType::Float) batch.SetFloat(key, value.floatValue);
+        if (value.type == PrefType::String) batch.SetString(key, value.stringValue);
+    }
+    if (!store->Apply(batch)) {
+        s.keptError = store->LastError();
+        return false;
+    }
     const std::size_t before = s.kept.size();
     std::vector<std::string> landed;
     for (auto it = s.kept.begin(); it != s.kept.end();) {
-        if (!Apply(*store, it->first, it->second)) {
+        if (it->second.type == PrefType::None && !store->DeleteKey(it->first)) {
             s.keptError = store->LastError();
-            break;
+            ++it;
+            continue;
         }
         landed.push_back(it->first);
         it = s.kept.erase(it);
@@ -68,6 +90,13 @@ bool Drain() {
     if (s.kept.empty()) Log("Prefs: the " + std::to_string(before) + " saves that had failed are in " + s.file + " now");
     for (const auto& key : landed) Prefs::onWrite.Invoke(key);
     return s.kept.empty();
+}
+
+void StartKeeping(const std::string& what) {
+    auto& s = State();
+    if (s.kept.empty())
+        LogError("Prefs: could not save " + what + " to " + s.file + ": " + s.keptError +
+                 "; the saves are kept and tried again until they are written");
 }
 
 void Write(std::string_view key, Kept value) {
@@ -86,9 +115,7 @@ void Write(std::string_view key, Kept value) {
         return;
     }
     s.keptError = store->LastError();
-    if (s.kept.empty())
-        LogError("Prefs: could not save '" + std::string(key) + "' to " + s.file + ": " + s.keptError +
-                 "; the saves are kept and tried again until they are written");
+    StartKeeping("'" + std::string(key) + "'");
     s.kept.emplace(std::string(key), std::move(value));
 }
 
@@ -197,5 +224,23 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Write(key, {Type::String, 0, 0, std::string(value)});
 }
 void Prefs::DeleteKey(std::string_view key) { Write(key, {Type::None, 0, 0, {}}); }
+
+bool Prefs::Apply(const PrefBatch& batch) {
+    auto& s = State();
+    PrefStore* store = Store();
+    if (!store) return false;
+    if (!s.kept.empty()) Drain();
+    if (s.kept.empty()) {
+        if (store->Apply(batch)) {
+            for (const PrefBatch::Write& write : batch.Writes()) onWrite.Invoke(write.key);
+            return true;
+        }
+        s.keptError = store->LastError();
+        StartKeeping("a batch of " + std::to_string(batch.Writes().size()) + " writes");
+    }
+    // Kept with the others, whole: the next try writes them all in one transaction.
+    for (const PrefBatch::Write& write : batch.Writes()) s.kept[write.key] = FromBatch(write);
+    return false;
+}
 
 }  // namespace engine

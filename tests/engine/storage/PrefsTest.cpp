@@ -64,8 +64,11 @@ TEST_F(PrefsTest, EveryCommittedWriteIsAnnouncedWithItsKey) {
     Prefs::SetInt("storage_coin", 20);
     Prefs::SetInt("storage_coin", 20);
     Prefs::DeleteKey("storage_coin");
+    // A batch is announced once it has landed whole: each key already reads its new value.
+    Prefs::Apply(PrefBatch{}.SetInt("level_index", 1).SetInt("index_book", 1));
     Prefs::onWrite.RemoveListener(id);
-    EXPECT_EQ(keys, (std::vector<std::string>{"storage_coin=20", "storage_coin=20", "storage_coin=-1"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"storage_coin=20", "storage_coin=20", "storage_coin=-1",
+                                              "level_index=1", "index_book=1"}));
 }
 
 }  // namespace
@@ -110,7 +113,9 @@ TEST_F(PrefsTest, WritesTheDiskRefusesAreKeptReadBackAndLandOnceThereIsRoom) {
         Prefs::SetInt("level_index", 3);
         Prefs::SetInt("Level_3", 1);
         Prefs::SetString("Level_3_done_type", "Sew");
-        if (Prefs::FailedWrites() != 3) _exit(2);
+        // A win's record, refused whole, is kept whole and lands in one transaction later.
+        if (Prefs::Apply(PrefBatch{}.SetInt("index_book", 1).SetInt("Level_3_slot", 0))) _exit(10);
+        if (Prefs::FailedWrites() != 5 || Prefs::GetInt("index_book", 0) != 1) _exit(2);
         if (Prefs::Saves() != SaveState::Retrying || Prefs::SavesProblem().empty()) _exit(3);
         if (Prefs::GetInt("level_index", 0) != 3 || Prefs::GetString("Level_3_done_type", "") != "Sew") _exit(4);
         if (log.Lines().size() != 1) _exit(5);  // one line when saving starts failing, not one per write
@@ -126,6 +131,8 @@ TEST_F(PrefsTest, WritesTheDiskRefusesAreKeptReadBackAndLandOnceThereIsRoom) {
     EXPECT_EQ(Prefs::GetInt("level_index", 0), 3);
     EXPECT_EQ(Prefs::GetInt("Level_3", 0), 1);
     EXPECT_EQ(Prefs::GetString("Level_3_done_type", ""), "Sew");
+    EXPECT_EQ(Prefs::GetInt("index_book", 0), 1);
+    EXPECT_EQ(Prefs::TypeOf("Level_3_slot"), Prefs::Type::Int);
 }
 
 TEST_F(PrefsTest, ClosingWithWritesStillRefusedSaysTheyAreLost) {
