@@ -1,8 +1,13 @@
 #include "game/core/ui/SaveNotice.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace bindery {
+namespace {
+constexpr float kPopFrom = 0.85f;
+constexpr float kPopSeconds = 0.35f;
+}  // namespace
 
 std::string SaveNotice::Message(engine::SaveState state, const std::string& problem) {
     switch (state) {
@@ -22,7 +27,15 @@ void SaveNotice::Update() {
     first = false;
     shown = message;
     if (label) label->text = message;
-    if (panel) panel->SetActive(!message.empty());
+    if (!panel) return;
+    const bool show = !message.empty();
+    if (show && !panel->activeSelf()) {
+        // It pops in softly rather than blinking on over the game.
+        engine::Transform& card = panel->transform();
+        card.SetLocalScale(engine::Vector3::one * kPopFrom);
+        engine::DOScale(card, 1.0f, kPopSeconds).SetEase(engine::Ease::OutBack);
+    }
+    panel->SetActive(show);
 }
 
 }  // namespace bindery
