@@ -197,6 +197,8 @@ private:
     Level::State* FirstStep(StateType type) const;
     // The hooks of the step at indexState; one log line when the scene has none.
     void TakeCurrentState();
+    // The step at indexState is a Paint step.
+    bool InPaintStep() const;
     void Advance();
     // A copy of the template of the step at indexState becomes `stencil`.
     void SpawnStencil();

@@ -96,6 +96,16 @@ TEST_F(GameStateStencil, NothingWaitsForTheLiftUntilTheSheetIsCoveredOverNinetyP
     EXPECT_TRUE(Lifted());
 }
 
+// Spraying through a sheet also reaches the cover's own grid; that must not offer the
+// next button and skip the rest of the stencil.
+TEST_F(GameStateStencil, TheCoversGridCoveredDuringAStencilStepDoesNotShowNext) {
+    PlayStencil({});
+    nextButton->SetActive(false);
+    noteBook->col.Invoke(0.95f);
+    Frames(2);
+    EXPECT_FALSE(nextButton->activeSelf());
+}
+
 TEST_F(GameStateStencil, AFinishedBindingStopsTheStencilInput) {
     GameState& gs = PlayStencil({});
     Cover(0.95f);
