@@ -128,6 +128,8 @@ public:
     engine::Ref<RatePanel> ratePanel;
     engine::Ref<BrushRewardApi> brushReward;
     bool canShowSpark = false;
+    // A binding was chosen and the end popup is closing: its buttons take no second choice.
+    bool bindingChosen = false;
     bool canNextStencil = false;
     float progressStencil = 0.0f;
     bool canDrag = false;
