@@ -158,11 +158,18 @@ GameState::State Hooks(StateType type) {
     return state;
 }
 
-// The badge's chip and notebook, and the coverage bar, take the colour asked for.
+// The badge's chip and notebook, and the coverage bars, take the colour asked for.
 void ShowAsked(const Stage& stage, const Color& asked) {
     if (stage.hud.swatch) stage.hud.swatch->color = asked;
     if (stage.hud.notebook) stage.hud.notebook->color = asked;
     if (stage.hud.coverageFill) stage.hud.coverageFill->color = Deeper(asked);
+    if (stage.hud.stencilFill) stage.hud.stencilFill->color = Deeper(asked);
+}
+
+// The cover's bar, or the stencil's in its place (the cover's stays full from painting).
+void ShowStencilBar(const Stage& stage, bool stencil) {
+    if (stage.hud.coverageFill) stage.hud.coverageFill->gameObject().SetActive(!stencil);
+    if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(stencil);
 }
 
 // Paint: the can, the palette, the coverage bar and the hint come out, the next button
@@ -222,7 +229,7 @@ GameState::State StencilHooks(const Stage& stage) {
         SetShown(stage.hud.next, false);
         SetShown(stage.palette, true);  // OnStartStencil hides it again for a printing stencil
         SetShown(stage.hud.coverage, true);
-        if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(true);
+        ShowStencilBar(stage, true);
         if (GameState* game = GameState::Instance()) {
             game->OnStartStencil();
             ShowAsked(stage, game->GetColorRequire());
@@ -231,7 +238,7 @@ GameState::State StencilHooks(const Stage& stage) {
     });
     stencil.Event.onNext.AddListener([stage] {
         for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage}) SetShown(tool, false);
-        if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(false);
+        ShowStencilBar(stage, false);
     });
     return stencil;
 }
@@ -387,6 +394,10 @@ void BuildGameplay(Scene& scene) {
     game.states.push_back(EndHooks(stage));
     game.states.push_back(PassThroughHooks(StateType::Clip, stage));
     WireWin(game, stage);
+    // Each stencil sheet asks for its own colour: the badge and the bar follow the one in front.
+    game.onStencilSheet.AddListener([stage] {
+        if (GameState* state = GameState::Instance()) ShowAsked(stage, state->GetColorRequire());
+    });
     const Ref<GameState> play(&game);
     WireButtons(play, hud, spark);
     cutEnd.onEnd.AddListener([play] {

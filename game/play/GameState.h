@@ -108,6 +108,7 @@ public:
     engine::Ref<ToothbrushApi> toothbrush;
     engine::Event<> onWin;     // the end of the win sequence
     engine::Event<> onPreWin;  // the start of the win sequence
+    engine::Event<> onStencilSheet;  // a stencil's next sheet comes in front: its colour is asked for
     std::array<Score, 3> scores = {Score{StateType::Paint}, Score{StateType::Decal}, Score{StateType::Punch}};
     Score currentScore;
     StateRef currentState;       // the hooks of the current step's type

@@ -146,6 +146,7 @@ void GameState::NextStencil() {
     canDrag = false;
     if (brush) brush->gameObject().SetActive(true);
     if (handTutorials) handTutorials->SetActive(false);
+    onStencilSheet.Invoke();
 }
 
 }  // namespace bindery
