@@ -6,6 +6,7 @@
 
 #include "content/prefabs/Notebook.h"
 #include "content/prefabs/Props.h"
+#include "content/prefabs/Stencils.h"
 #include "content/prefabs/UiParts.h"
 #include "content/prefabs/UiSprites.h"
 #include "engine/geometry/Bend.h"
@@ -35,7 +36,9 @@ constexpr float kCardHeight = 250.0f;
 constexpr float kItemSize = 190.0f;
 
 // The cover under the sheet: 1.4 x 2.0, its top face 0.09 above the notebook's root.
-constexpr float kSheetWidth = 1.4f, kSheetDepth = 2.0f, kSheetLift = 0.095f;
+// Lifted a little above a stencil sheet lying on the cover (kStencilPosition), so the two
+// never share a depth.
+constexpr float kSheetWidth = 1.4f, kSheetDepth = 2.0f, kSheetLift = kStencilPosition.y + 0.012f;
 constexpr int kSheetSegments = 48;  // along x, for a smooth curl
 constexpr float kCurl = 0.25f;      // length of the fold, world units
 
@@ -161,6 +164,9 @@ FillDecal& BuildTransferSheet(Scene& scene, Ref<Transform> parent) {
     auto material = std::make_shared<Material>(ShaderKind::Lit, Color::white);
     material->name = "Transfer Sheet";
     material->doubleSided = true;  // its back shows once it folds over
+    // A clear film with the picture on it: where the picture is clear the cover shows.
+    material->blend = BlendMode::Alpha;
+    material->renderQueue = RenderQueue::Transparent;
     sheet.AddComponent<MeshRenderer>().SetSharedMaterial(material);
 
     // Past the gizmo the sheet folds back over itself; from just beyond its right-hand

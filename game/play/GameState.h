@@ -180,6 +180,8 @@ public:
     void Cheer();
     void Sad();
     engine::Color GetColorRequire() const;
+    // Win has run: the win sequence is under way and the play can no longer be replayed.
+    bool HasWon() const { return won; }
     std::vector<std::string> GetStickerRequire() const;
 
     void Refs(engine::RefVisitor& visit) override {
@@ -202,6 +204,8 @@ private:
     void TakeCurrentState();
     // The step at indexState is a Paint step.
     bool InPaintStep() const;
+
+    bool won = false;  // Win has run
     void Advance();
     // A copy of the template of the step at indexState becomes `stencil`.
     void SpawnStencil();

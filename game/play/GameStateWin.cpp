@@ -13,6 +13,7 @@ namespace bindery {
 
 void GameState::Win() {
     if (!level) return;
+    won = true;
     if (progress) progress->Next(indexState + 1);
     Analytics::LevelComplete(StepLabel(static_cast<int>(level->states.size())), level->n());
     LevelManager* manager = LevelManager::Instance();
