@@ -44,7 +44,17 @@ namespace {
 const Vector3 kSuccessPose{0.0f, 2.77f, 0.0f};
 const Vector2 kSuccessHalfSize{0.85f, 1.15f};  // the notebook held up, with a margin
 constexpr float kCanHeight = 0.55f;
-const Vector3 kCanRest{0.95f, kCanHeight, 0.1f};  // beside the cover, clear of it
+const Vector3 kCanRest{0.72f, kCanHeight, 0.2f};  // over the cover's right-hand edge, in view
+constexpr float kCoverTop = 0.09f;                // where the can's mark lands
+// The can's box: its mark reaches just past every edge of the cover (1.4 x 2), and no
+// further, so the can stays over the book and in view. The mark lies 0.224 nearer the
+// camera than the can (the spray leans towards the player).
+const Vector3 kCanMin{-0.72f, kCanHeight, -1.02f + 0.224f};
+const Vector3 kCanMax{0.72f, kCanHeight, 1.02f + 0.224f};
+// Above the cover's and the stencil sheets' coverage cells, so the finger meets only it.
+constexpr float kFingerPlaneY = 0.16f;
+// The cover's half width with the mark's reach: kept in view on the tallest phones.
+constexpr float kBookHalfWidth = 0.84f;
 
 void Desk(Scene& scene) {
     GameObject& desk = Prop(scene, "Desk", MeshKit::RoundedBox({6.0f, 0.3f, 5.0f}, 0.08f, 4), Paint(Hex("#E9D3B8")));
@@ -147,8 +157,24 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+// A preset as authored for a 9:16 screen, widened on taller ones until the book's width
+// fits: the cover and the can's mark stay in view on every phone shape.
+std::shared_ptr<const CameraPreset> FitToScreen(const std::shared_ptr<const CameraPreset>& preset,
+                                                const Camera& camera) {
+    if (!preset) return preset;
+    const float distance = Vector3::Distance(preset->pos, Vector3(0.0f, 0.0f, -1.0f));  // the near edge
+    const float needed = kBookHalfWidth / distance / std::max(camera.Aspect(), 0.1f);
+    const float fov = 2.0f * std::atan(needed) * Mathf::Rad2Deg;
+    if (fov <= preset->fov) return preset;
+    auto fitted = std::make_shared<CameraPreset>(*preset);
+    fitted->fov = fov;
+    return fitted;
+}
+
 void ToPreset(const std::shared_ptr<const CameraPreset>& preset) {
-    if (CameraControl* control = CameraControl::Instance()) control->SetPreset(preset);
+    CameraControl* control = CameraControl::Instance();
+    if (!control || !control->cam) return;
+    control->SetPreset(FitToScreen(preset, *control->cam));
 }
 
 GameState::State Hooks(StateType type) {
@@ -329,8 +355,12 @@ void BuildGameplay(Scene& scene) {
 
     SprayCan can = BuildSprayCan(scene);
     // Low over the book, so the paint lands just in front of the nozzle, in view.
-    can.spray->height = can.spray->min.y = can.spray->max.y = kCanHeight;
+    can.spray->height = kCanHeight;
+    can.spray->min = kCanMin;
+    can.spray->max = kCanMax;
     can.spray->transform().SetPosition(kCanRest);
+    can.grip->fingerPlane = &BuildFingerPlane(scene, kFingerPlaneY);
+    can.grip->surfaceY = kCoverTop;
     can.spray->layerMask = LayerMask::GetMask(PaintLayer, NotPaintLayer);
     can.spray->layerReact = ReactionArea(scene, book);
 
