@@ -20,6 +20,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
 #include "game/play/GameState.h"
+#include "game/play/notebook/NoteBookController.h"
 #include "game/play/Templates.h"
 #include "game/services/ads/AdManager.h"
 #include "game/tools/painting/spray/Spray.h"
@@ -137,6 +138,29 @@ TEST_P(SprayAim, AStrokeAcrossTheCoversEdgeDoesNotJump) {
         EXPECT_NEAR(aim.z - under.z, lead.z, 0.04f) << "step " << step;
     }
     Up(end);
+}
+
+// Rows across the cover, as a player sprays it and as the bot does (0.17 apart, the can
+// paints 0.24 wide): the whole top face takes the paint, with no unpainted line left
+// between two rows.
+TEST_P(SprayAim, HorizontalZigZagsPaintTheWholeCover) {
+    ASSERT_NE(spray, nullptr);
+    auto* book = engine::FindObjectOfType<NoteBookController>();
+    ASSERT_NE(book, nullptr);
+    bool rightwards = true;
+    for (float z = 0.93f; z >= -0.95f; z -= 0.17f) {
+        const float from = rightwards ? -0.62f : 0.62f;
+        // The finger lies a little below the paint it aims at.
+        auto finger = [&](float x) { return OnScreen({x, kCoverTop, z - 0.2f}); };
+        Down(finger(from));
+        for (int step = 1; step <= 24; ++step) MoveTo(finger(from + (-2.0f * from) * static_cast<float>(step) / 24.0f));
+        Up(finger(-from));
+        rightwards = !rightwards;
+    }
+    Frames(2);
+    book->Init(spray->sphere.color);
+    const float covered = static_cast<float>(book->CountColor()) / static_cast<float>(book->TopFaceTexels());
+    EXPECT_GE(covered, 0.97f);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, SprayAim, ::testing::Values(std::pair{720, 1280}, std::pair{720, 1560}),
