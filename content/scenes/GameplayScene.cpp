@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/prefabs/Fader.h"
+#include "content/prefabs/FirstUseTutorial.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Notebook.h"
@@ -18,6 +19,9 @@
 #include "content/prefabs/EndPopup.h"
 #include "content/prefabs/Stickers.h"
 #include "content/scenes/Scenes.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticlePresets.h"
 #include "engine/math/Mathf.h"
 #include "engine/paint/PaintableTexture.h"
@@ -28,7 +32,9 @@
 #include "game/core/audio/BackgroundMusic.h"
 #include "game/core/camera/CameraControl.h"
 #include "game/core/camera/CameraPreset.h"
+#include "game/core/camera/CameraState.h"
 #include "game/core/ui/FadeImage.h"
+#include "game/core/ui/LookAt.h"
 #include "game/levels/Assets.h"
 #include "game/levels/LevelManager.h"
 #include "game/play/GameState.h"
@@ -81,13 +87,36 @@ void Desk(Scene& scene) {
     leaves.transform().SetPosition({1.0f, 0.75f, 2.4f});
 }
 
+// The camera's two phases, played on a pivot between the rig and the camera so they add
+// to the presets' moves instead of fighting them: "Phase 1" a soft nod towards the book
+// as it settles, "Phase 2" a happy sway on the win. Both end where they began.
+std::shared_ptr<const AnimatorController> CameraPhases() {
+    static const std::shared_ptr<const AnimatorController> shared = [] {
+        auto phases = std::make_shared<AnimatorController>();
+        auto rest = std::make_shared<AnimationClip>("Rest");
+        rest->Position("", {{0.0f, Vector3::zero}});
+        auto nod = std::make_shared<AnimationClip>("Phase 1", 0.5f);
+        nod->Position("", {{0.0f, Vector3::zero}, {0.2f, {0.0f, -0.08f, 0.14f}}, {0.5f, Vector3::zero}});
+        auto sway = std::make_shared<AnimationClip>("Phase 2", 1.2f);
+        sway->Rotation("", {{0.0f, Vector3::zero}, {0.3f, {0, 0, 3.0f}}, {0.7f, {0, 0, -2.0f}}, {1.2f, Vector3::zero}});
+        phases->AddState("Rest", rest);
+        phases->AddState("Phase 1", nod);
+        phases->AddState("Phase 2", sway);
+        return std::shared_ptr<const AnimatorController>(std::move(phases));
+    }();
+    return shared;
+}
+
 // The rig moves between the authored presets; the camera under it looks at the book.
 Camera& CameraRig(Scene& scene, Transform& notebook) {
     auto entry = CameraPresets::Load("Camera Presets/Entry");
     GameObject& rig = scene.CreateGameObject("Camera Rig");
+    GameObject& pivot = scene.CreateGameObject("Camera Phases", Ref<Transform>(rig.transform()));
+    CameraState& phases = pivot.AddComponent<CameraState>();
+    phases.animation = &pivot.AddComponent<Animator>(CameraPhases());
     Camera& camera = MainCamera(scene, entry ? entry->pos : Vector3(0, 4.6f, -2.9f), notebook.Position(),
                                 entry ? entry->fov : 42.0f, Hex("#F3E8F4"));
-    camera.transform().SetParent(Ref<Transform>(rig.transform()));
+    camera.transform().SetParent(Ref<Transform>(pivot.transform()));
     CameraControl& control = rig.AddComponent<CameraControl>();
     control.cam = Ref<Camera>(camera);
     control.target = Ref<Transform>(notebook);
@@ -121,10 +150,12 @@ LayerMask ReactionArea(Scene& scene, Transform& notebook) {
 }
 
 // Confetti and stars bursting up in front of the notebook's success pose.
-GameObject& WinEffect(Scene& scene) {
+GameObject& WinEffect(Scene& scene, Camera& camera) {
     GameObject& effect = scene.CreateGameObject("Win Effect");
     effect.transform().SetPosition(kSuccessPose + Vector3(0, -1.1f, -0.6f));
     ParticlePresets::SuccessBurst(effect);
+    // The burst leans towards the player, wherever the success shot puts the camera.
+    effect.AddComponent<LookAt>().target = Ref<Transform>(camera.transform());
     // It bursts as soon as level play shows it.
     for (ParticleSystem* system : effect.GetComponentsInChildren<ParticleSystem>(true)) system->main.playOnAwake = true;
     effect.SetActive(false);
@@ -151,6 +182,7 @@ struct Stage {
     std::shared_ptr<const CameraPreset> paint, sticker, stencil, success;
     Ref<ListDecal> stickers;
     Ref<RectTransform> endPopup;
+    FirstUseTutorial tutorial;
 };
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -208,10 +240,12 @@ GameState::State PaintHooks(const Stage& stage) {
             SetShown(tool, true);
         if (GameState* game = GameState::Instance()) ShowAsked(stage, game->GetColorRequire());
         ToPreset(stage.paint);
+        stage.tutorial.Show(Tool::Spray);
     });
     paint.Event.onNext.AddListener([stage] {
         for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage, stage.hud.hint})
             SetShown(tool, false);
+        stage.tutorial.Finish(Tool::Spray);
     });
     return paint;
 }
@@ -237,8 +271,10 @@ GameState::State DecalHooks(const Stage& stage) {
         if (ListDecal* list = stage.stickers.Get()) list->gameObject().SetActive(true);
         if (GameState* game = GameState::Instance()) ShowAskedStickers(stage.hud, game->GetStickerRequire());
         ToPreset(stage.sticker);
+        stage.tutorial.Show(Tool::Stickers);
     });
     decal.Event.onNext.AddListener([stage] {
+        stage.tutorial.Finish(Tool::Stickers);
         ShowAskedStickers(stage.hud, {});
         if (ListDecal* list = stage.stickers.Get()) {
             list->Bind();
@@ -261,8 +297,10 @@ GameState::State StencilHooks(const Stage& stage) {
             ShowAsked(stage, game->GetColorRequire());
         }
         ToPreset(stage.stencil);
+        stage.tutorial.Show(Tool::Stencil);
     });
     stencil.Event.onNext.AddListener([stage] {
+        stage.tutorial.Finish(Tool::Stencil);
         for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage}) SetShown(tool, false);
         ShowStencilBar(stage, false);
     });
@@ -393,7 +431,7 @@ void BuildGameplay(Scene& scene) {
     game.sprayList = palette.sprayList;
     game.brush = can.spray;
     game.progress = hud.progress;
-    game.winEffect = &WinEffect(scene);
+    game.winEffect = &WinEffect(scene, camera);
     game.fillStencil = hud.stencilFill;
     game.handTutorials = hud.handHint;
     game.toothbrush = &toothbrush;
@@ -411,10 +449,16 @@ void BuildGameplay(Scene& scene) {
     game.endPopup = endPopup.popup;
     game.fillPrefabs = &BuildTransferSheet(scene, Ref<Transform>(book)).gameObject();
 
-    Stage stage{Ref<GameObject>(&can.spray->gameObject()), palette.row, hud,
-                CameraPresets::Load("Camera Presets/Paint"), CameraPresets::Load("Camera Presets/Sticker"),
-                CameraPresets::Load("Camera Presets/Stencil"), CameraPresets::Load("Camera Presets/Success"),
-                stickers.list, endPopup.popup};
+    Stage stage{Ref<GameObject>(&can.spray->gameObject()),
+                palette.row,
+                hud,
+                CameraPresets::Load("Camera Presets/Paint"),
+                CameraPresets::Load("Camera Presets/Sticker"),
+                CameraPresets::Load("Camera Presets/Stencil"),
+                CameraPresets::Load("Camera Presets/Success"),
+                stickers.list,
+                endPopup.popup,
+                BuildFirstUseTutorial(scene, canvas, Ref<Transform>(book))};
     game.states.push_back(PaintHooks(stage));
     game.states.push_back(PassThroughHooks(StateType::Dry, stage));
     game.states.push_back(DecalHooks(stage));

@@ -4,28 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
 #include <utility>
 
-#include "content/scenes/Scenes.h"
-#include "engine/core/Log.h"
+#include "tests/game/play/GameplaySceneFixture.h"
 #include "engine/math/Plane.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/NullDevice.h"
-#include "engine/storage/Prefs.h"
-#include "game/core/CooldownManager.h"
-#include "game/core/audio/SoundManager.h"
-#include "game/core/audio/VibrateManager.h"
-#include "game/levels/Assets.h"
-#include "game/levels/LevelManager.h"
-#include "game/levels/SceneNames.h"
-#include "game/play/GameState.h"
 #include "game/play/notebook/NoteBookController.h"
-#include "game/play/Templates.h"
-#include "game/services/ads/AdManager.h"
 #include "game/tools/painting/spray/Spray.h"
-#include "tests/game/levels/ShippedAssets.h"
-#include "tests/game/uikit/WorldFixture.h"
 
 namespace bindery::test {
 namespace {
@@ -35,31 +20,11 @@ using engine::Vector3;
 
 constexpr float kCoverTop = 0.09f;
 
-class SprayAim : public WorldFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class SprayAim : public GameplaySceneFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    SprayAim() {
-        engine::logging::SetStderr(false);
-        engine::Screen::width = GetParam().first;
-        engine::Screen::height = GetParam().second;
-        engine::Prefs::Close();
-        LevelManager::ResetStatics();
-        CooldownManager::ResetStatics();
-        SoundManager::ResetStatics();
-        VibrateManager::ResetStatics();
-        AdManager::ResetStatics();
-        Templates::Clear();
-        content::RegisterScenes(world);
-        LevelManager* manager = LevelManager::Instance();
-        manager->currentLevel = Assets::LoadLevelTable()->levels.front();  // a paint level
-        world.LoadScene(std::string(SceneNames::Gameplay));
-        Seconds(5.0f);  // the notebook's entry, then the paint step's camera move
+    SprayAim() : GameplaySceneFixture(GetParam().first, GetParam().second) {
+        PlayLevel(0, 5.0f);  // a paint level: the notebook's entry, then the paint step's camera move
         spray = engine::FindObjectOfType<Spray>();
-    }
-    ~SprayAim() override {
-        Templates::Clear();
-        AdManager::ResetStatics();
-        engine::Prefs::Close();
-        engine::logging::SetStderr(true);
     }
 
     engine::Camera& Eye() const { return *engine::Camera::main(); }
@@ -83,8 +48,6 @@ protected:
         return ray.GetPoint(along);
     }
 
-    ShippedAssets shipped;
-    engine::NullDevice device{GetParam().first, GetParam().second};
     Spray* spray = nullptr;
 };
 
