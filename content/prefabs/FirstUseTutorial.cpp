@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/ui/LineAnimation.h"
@@ -23,6 +24,8 @@ namespace bindery::content {
 using namespace engine;
 
 namespace {
+
+constexpr float kGuideDelay = 0.9f;
 
 std::string_view KeyOf(Tool tool) {
     switch (tool) {
@@ -68,7 +71,11 @@ void FirstUseTutorial::Show(Tool tool) const {
     if (Prefs::GetInt(KeyOf(tool), 0) == 1) return;
     if (Text* words = text.Get()) words->text = WordsOf(tool);
     if (GameObject* shown = root.Get()) shown->SetActive(true);
-    if (GameObject* guide = strokeGuide.Get(); guide && tool == Tool::Spray) guide->SetActive(true);
+    // The guide sweeps once the camera has come down to the cover (the paint preset's move).
+    if (tool == Tool::Spray)
+        Tweens::DelayedCall(kGuideDelay, [guide = strokeGuide, shown = root] {
+            if (guide && shown && shown->activeSelf()) guide->SetActive(true);
+        });
 }
 
 void FirstUseTutorial::Finish(Tool tool) const {
