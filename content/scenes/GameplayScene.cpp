@@ -11,6 +11,7 @@
 #include "content/prefabs/Notebook.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/PlayHud.h"
+#include "content/prefabs/PressScale.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/SprayCan.h"
@@ -480,6 +481,7 @@ void BuildGameplay(Scene& scene) {
 
     BuildHapticCue(scene, ui);
     BuildFader(scene, ui);  // last: drawn over everything
+    AddPressFeedback(scene);
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 

@@ -1,4 +1,5 @@
 // The hub: a cosy room whose shelves hold the finished notebooks.
+#include "content/prefabs/PressScale.h"
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/Props.h"
@@ -96,6 +97,7 @@ void BuildRoom(Scene& scene) {
     BuildSettingsPanel(scene, Ref<Transform>(canvas));
     BuildHapticCue(scene, Ref<Transform>(canvas));
     BuildFader(scene, Ref<Transform>(canvas));  // last: drawn over everything
+    AddPressFeedback(scene);
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 

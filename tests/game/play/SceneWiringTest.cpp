@@ -6,6 +6,9 @@
 #include <string>
 
 #include "GameplaySceneFixture.h"
+#include "content/prefabs/PressScale.h"
+#include "engine/ui/Button.h"
+#include "game/play/Replay.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/PrefKeys.h"
@@ -108,6 +111,29 @@ TEST_F(SceneWiring, TheStickersCornerHandleTurnsAndSizesIt) {
     EXPECT_NE(rect.EulerAngles().z, 0.0f);
     Frames(1);
     EXPECT_GT(sticker.paint.scale.x, sizeBefore / Decal::ScaleUnit);
+}
+
+// Every button dips under the finger and springs back when let go; a release away from
+// it clicks nothing.
+TEST_F(SceneWiring, EveryButtonDipsUnderTheFinger) {
+    PlayLevel(0, 3.0f);
+    int buttons = 0;
+    for (engine::Button* button : engine::World::Current().FindObjectsOfType<engine::Button>(true)) {
+        ++buttons;
+        EXPECT_NE(button->GetComponent<content::PressScale>(), nullptr) << button->gameObject().Name();
+    }
+    EXPECT_GT(buttons, 8);
+    auto* replay = engine::FindObjectOfType<Replay>();
+    ASSERT_NE(replay, nullptr);
+    const engine::Vector3 rest = replay->transform().LocalScale();
+    Down(CentreOf(replay->gameObject()));
+    Seconds(0.15f);
+    EXPECT_NEAR(replay->transform().LocalScale().x, rest.x * content::PressScale::Dip, 1e-3f);
+    MoveTo({360, 640});
+    Up({360, 640});
+    Seconds(0.3f);
+    EXPECT_NEAR(replay->transform().LocalScale().x, rest.x, 1e-3f);
+    EXPECT_EQ(engine::World::Current().SceneHistory().back(), SceneNames::Gameplay);
 }
 
 TEST_F(SceneWiring, TheWinBurstFacesThePlayer) {
