@@ -67,8 +67,8 @@ std::shared_ptr<Texture> DashTexture() {
 
 }  // namespace
 
-void FirstUseTutorial::Show(Tool tool) const {
-    if (Prefs::GetInt(KeyOf(tool), 0) == 1) return;
+bool FirstUseTutorial::Show(Tool tool) const {
+    if (Prefs::GetInt(KeyOf(tool), 0) == 1) return false;
     if (Text* words = text.Get()) words->text = WordsOf(tool);
     if (GameObject* shown = root.Get()) shown->SetActive(true);
     // The guide sweeps once the camera has come down to the cover (the paint preset's move).
@@ -76,6 +76,7 @@ void FirstUseTutorial::Show(Tool tool) const {
         Tweens::DelayedCall(kGuideDelay, [guide = strokeGuide, shown = root] {
             if (guide && shown && shown->activeSelf()) guide->SetActive(true);
         });
+    return true;
 }
 
 void FirstUseTutorial::Finish(Tool tool) const {
@@ -88,10 +89,12 @@ FirstUseTutorial BuildFirstUseTutorial(Scene& scene, RectTransform& canvas, Ref<
     RectTransform& root = Element("First Use Tutorial", canvas, {0.5f, 0.5f}, Vector2::zero, Vector2::zero);
     root.SetAnchors(Vector2::zero, Vector2::one);
     root.SetSizeDelta(Vector2::zero);
-    Image& card = Panel("Tutorial Hint", root, {0.5f, 0.0f}, {0, 330}, {620, 96}, Color(1, 1, 1, 0.85f));
+    // Where the painting hint sits (it steps aside for this one), clear of the badge, the
+    // next button and the lists below.
+    Image& card = Panel("Tutorial Hint", root, {0.5f, 1.0f}, {-40, -300}, {600, 110}, Color(1, 1, 1, 0.85f));
     card.sprite = UiSprites::RoundedRect(48);
     card.raycastTarget = false;
-    Text& words = Label(*card.rectTransform(), "", 36.0f, kInk);
+    Text& words = Label(*card.rectTransform(), "", 34.0f, kInk);
     root.gameObject().AddComponent<Tutorials>().go = &card.gameObject();
     BuildFakeHand(scene, Ref<Transform>(root));
     root.gameObject().SetActive(false);

@@ -21,8 +21,9 @@ struct FirstUseTutorial {
     engine::Ref<engine::Text> text;               // the hint's words
     engine::Ref<engine::GameObject> strokeGuide;  // the spray's dashed line over the cover, hidden
 
-    // Shows the tool's tutorial when the player has not finished a step with it yet.
-    void Show(Tool tool) const;
+    // Shows the tool's tutorial when the player has not finished a step with it yet;
+    // whether it shows.
+    bool Show(Tool tool) const;
     // The step with the tool is finished: known for good; the tutorial goes away.
     void Finish(Tool tool) const;
 };

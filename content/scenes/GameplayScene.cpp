@@ -241,7 +241,8 @@ GameState::State PaintHooks(const Stage& stage) {
             SetShown(tool, true);
         if (GameState* game = GameState::Instance()) ShowAsked(stage, game->GetColorRequire());
         ToPreset(stage.paint);
-        stage.tutorial.Show(Tool::Spray);
+        // A first-time painter's tutorial says it better than the plain hint, in its place.
+        if (stage.tutorial.Show(Tool::Spray)) SetShown(stage.hud.hint, false);
     });
     paint.Event.onNext.AddListener([stage] {
         for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage, stage.hud.hint})
