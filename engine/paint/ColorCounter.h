@@ -14,12 +14,9 @@ public:
     ColorCounter(const Color32& color, int tolerance);
 
     std::int64_t Count(std::span<const Color32> texels) const;
-    bool Matches(const Color32& texel) const {
-        const std::uint8_t v[4] = {texel.r, texel.g, texel.b, texel.a};
-        for (int c = 0; c < 4; ++c)
-            if (static_cast<std::uint8_t>(v[c] - low[c]) > span[c]) return false;
-        return true;
-    }
+    // Only the texels whose entry in `only` is non-zero count (a part of the texture, as
+    // the top face of a cover); nothing when the two differ in length.
+    std::int64_t Count(std::span<const Color32> texels, std::span<const std::uint8_t> only) const;
 
 private:
     // Per channel: a texel value v matches when (v - low) mod 256 <= span.

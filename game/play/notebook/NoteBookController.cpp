@@ -56,13 +56,7 @@ std::int64_t NoteBookController::TopFaceTexels() {
 std::int64_t NoteBookController::CountColor() {
     if (!counter) return 0;
     const std::vector<std::uint8_t>& face = TopFace();
-    const std::vector<engine::Color32>& pixels = counter->BasePixels();
-    if (face.size() != pixels.size()) return 0;
-    const engine::ColorCounter matcher(color);
-    std::int64_t count = 0;
-    for (size_t i = 0; i < pixels.size(); ++i)
-        if (face[i] && matcher.Matches(pixels[i])) ++count;
-    return count;
+    return engine::ColorCounter(color).Count(counter->BasePixels(), face);
 }
 
 void NoteBookController::GetResult(std::function<void(float)> onComplete) {
