@@ -7,7 +7,6 @@
 namespace bindery::content {
 
 void PressScale::Awake() {
-    rest = transform().LocalScale();
     if (auto* button = GetComponent<engine::Button>())
         listener = button->onPressChanged.AddListener([self = engine::Ref<PressScale>(this)](bool down) {
             if (PressScale* press = self.Get()) press->Pressed(down);
@@ -19,6 +18,10 @@ void PressScale::OnDestroy() {
 }
 
 void PressScale::Pressed(bool down) {
+    // The size it springs back to is the one it had when pressed (buttons that pop in
+    // from nothing have their own size by then); a press during a dip keeps the first.
+    if (down && !motion.IsActive()) rest = transform().LocalScale();
+    if (rest.x <= 0.0f || rest.y <= 0.0f) return;  // still popping in from nothing
     // Only this dip's own motion gives way: other tweens of the button (a popup closing) go on.
     motion.Kill();
     motion = down ? engine::DOScale(transform(), rest * Dip, DownSeconds)

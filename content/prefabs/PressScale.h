@@ -23,7 +23,7 @@ protected:
 private:
     void Pressed(bool down);
 
-    engine::Vector3 rest = engine::Vector3::one;
+    engine::Vector3 rest = engine::Vector3::zero;  // its size when last pressed
     engine::ListenerId listener = 0;
     engine::TweenHandle motion;
 };
