@@ -40,7 +40,10 @@ void Sliceable::SliceAsync(const Plane& worldPlane, Result onDone) {
     const Ref<Sliceable> self(this);
     SliceQueue::Submit(mesh, ToLocal(transform(), worldPlane), capSubMesh,
                        [self, onDone = std::move(onDone)](SlicedMesh result) {
-                           if (Sliceable* target = self.Get()) target->Apply(result, onDone);
+                           // A target already asked to go is as good as gone: its
+                           // destroy lands at the end of this frame.
+                           Sliceable* target = self.Get();
+                           if (target && !target->gameObject().IsDestroyQueued()) target->Apply(result, onDone);
                        });
 }
 
