@@ -69,6 +69,7 @@ void RegisterScenes(engine::World& world) {
 void OnStart(engine::World& world, const engine::Options& options) {
     if (options.ads) AdManager::SetMode(*options.ads);  // before the manager wakes
     BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
+    BakeStencilArt();                                   // on a worker, long before a stencil level
     Sounds();                                           // synthesised at launch, not in a level's first frame
     HudArt::DrawAll();                                  // drawn at launch likewise: every level
     DrawEndPopupArt();                                  // shows them, and they are drawn once per run

@@ -137,7 +137,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     Screen::height = device->ScreenHeight();
     AudioDevice audio;
 
-    FrameStats stats;
+    FrameTimes stats;
     int exitCode = 0;
     {
         World world;
@@ -190,7 +190,11 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
             nlohmann::json report;
             report["frames"] = stats.Count();
             report["seconds"] = Time::time;
-            report["frameTimeMs"] = {{"p50", stats.Percentile(50)}, {"p99", stats.Percentile(99)}, {"max", stats.Max()}};
+            const auto summary = [](const FrameStats& s) {
+                return nlohmann::json{{"p50", s.Percentile(50)}, {"p99", s.Percentile(99)}, {"max", s.Max()}};
+            };
+            report["frameTimeMs"] = summary(stats.wall);
+            report["frameCpuMs"] = summary(stats.cpu);
             report["scenes"] = world.SceneHistory();
             report["log"] = runLog;
             report["prefsWritten"] = PrefsJson(written);

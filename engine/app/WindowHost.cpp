@@ -7,11 +7,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Device.h"
 #include "engine/render/Window.h"
 
 namespace engine {
 
-void WindowHost::Run(World& world, const RunLimits& limits, FrameStats& stats,
+void WindowHost::Run(World& world, const RunLimits& limits, FrameTimes& times,
                      const std::function<void()>& beforeSwap) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -28,13 +29,15 @@ void WindowHost::Run(World& world, const RunLimits& limits, FrameStats& stats,
             input.Handle(event, pixelScale);
         }
 
-        auto begin = Clock::now();
-        float dt = std::chrono::duration<float>(begin - last).count();
+        const FrameClock clock;
+        const auto begin = Clock::now();
+        const float dt = std::chrono::duration<float>(begin - last).count();
         last = begin;
         world.Frame(dt);
-        stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         if (beforeSwap) beforeSwap();
         window.Swap();
+        Device::Current().EndFrame();
+        clock.Stop(times);
     }
 }
 

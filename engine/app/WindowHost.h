@@ -1,6 +1,6 @@
 #pragma once
 // Runs the world in the game's window: SDL events in, real (capped) frame time, one
-// swap per frame. Stops when the window closes, the game quits, or a limit is reached.
+// swap per frame, with no more frames in flight than the device allows. Stops when the window closes, the game quits, or a limit is reached.
 #include <functional>
 
 #include "engine/app/FrameStats.h"
@@ -16,7 +16,7 @@ class WindowHost {
 public:
     explicit WindowHost(Window& window) : window(window) {}
     // beforeSwap runs after each frame is drawn, while its pixels can still be read.
-    void Run(World& world, const RunLimits& limits, FrameStats& stats, const std::function<void()>& beforeSwap);
+    void Run(World& world, const RunLimits& limits, FrameTimes& times, const std::function<void()>& beforeSwap);
 
 private:
     Window& window;

@@ -27,14 +27,13 @@ bool DrawsFirst(const Item& a, const Item& b) {
 
 }  // namespace
 
-ViewState ViewFor(const World& world, const Camera& camera, float aspect) {
+ViewState ViewFor(const World&, const Camera& camera, float aspect) {
     ViewState view;
     view.view = camera.WorldToCameraMatrix();
     view.projection = camera.ProjectionMatrix(aspect);
     view.cameraPosition = camera.transform().Position();
     view.ambientColor = RenderSettings::ambientLight;
-    for (const Light* light : world.FindObjectsOfType<Light>()) {
-        if (!light->Enabled()) continue;
+    for (const Light* light : Light::OnLights()) {
         view.lightDirection = light->transform().Forward();
         view.lightColor = light->color * light->intensity;
         break;
@@ -55,9 +54,9 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
     const Vector3 forward = camera.transform().Forward();
     std::vector<Item> items;
     std::vector<DrawCall> calls;
-    for (const Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
+    for (const Renderer* renderer : Renderer::OnRenderers()) {
         const int layer = renderer->gameObject().layer;
-        if (!renderer->Enabled() || layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
+        if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
         calls.clear();
         renderer->CollectDraws(calls);
         const float depth = Vector3::Dot(renderer->GetBounds().center - eye, forward);

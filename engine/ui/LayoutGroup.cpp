@@ -15,11 +15,11 @@ float AlignFactor(LayoutGroup::Align a) {
 }  // namespace
 
 void LayoutGroup::Arrange() {
-    auto* group = dynamic_cast<RectTransform*>(&transform());
+    auto* group = ComponentCast<RectTransform>(&transform());
     if (!group) return;
     std::vector<RectTransform*> children;
     for (Transform* child : group->Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && rect->gameObject().activeSelf())
+        if (auto* rect = ComponentCast<RectTransform>(child); rect && rect->gameObject().activeSelf())
             children.push_back(rect);
 
     const bool row = axis == Axis::Horizontal;

@@ -80,7 +80,7 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Rect RectTransform::ParentRect() const {
-    auto* parent = dynamic_cast<const RectTransform*>(ParentPtr());
+    auto* parent = ComponentCast<RectTransform>(ParentPtr());
     return parent ? parent->GetRect() : Rect{};
 }
 
@@ -137,7 +137,7 @@ void RectTransform::Layout() {
     written.reference = reference;
     written.parent = IdOf(ParentPtr());
     for (Transform* child : Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->Layout();
+        if (auto* rect = ComponentCast<RectTransform>(child)) rect->Layout();
 }
 
 RectTransform& CreateUIObject(std::string name, Ref<Transform> parent) {

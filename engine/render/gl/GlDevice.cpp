@@ -60,6 +60,7 @@ GlDevice::~GlDevice() {
     // still there; their later destruction then has nothing left to free.
     for (auto& weak : made)
         if (auto object = weak.lock()) object->Release();
+    inFlight.clear();
     glUseProgram(0);
     glBindVertexArray(0);
 }
@@ -220,6 +221,18 @@ void GlDevice::UploadRect(const Texture& texture, int x, int y, int w, int h, co
     Resident<GlTexture>(texture.Gpu()).Write(texture, x, y, w, h, pixels);
 }
 
-void GlDevice::Finish() { glFinish(); }
+void GlDevice::Finish() {
+    glFinish();
+    inFlight.clear();
+}
+
+void GlDevice::EndFrame() {
+    inFlight.emplace_back();
+    glFlush();  // the driver starts on this frame while the game makes the next
+    while (inFlight.size() > static_cast<size_t>(kFramesInFlight)) {
+        inFlight.front().Wait();
+        inFlight.pop_front();
+    }
+}
 
 }  // namespace engine::gl
