@@ -11,6 +11,7 @@
 #include "content/prefabs/Drawn.h"
 #include "content/prefabs/StencilArt.h"
 #include "content/prefabs/StencilSheet.h"
+#include "engine/core/ThreadPriority.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "game/levels/Assets.h"
@@ -296,6 +297,7 @@ void BakeStencilArt() {
     }
     Bakery() = std::async(std::launch::async, [sheets = std::move(sheets), splats = std::move(splats),
                                                ginghams = std::move(ginghams)] {
+                   engine::MakeThisThreadBackground();  // a stencil level is minutes away
                    BakedArt art;
                    for (const Sheet& sheet : sheets) {
                        const HolesKeyType holes = HolesKey(sheet.holes);

@@ -1,6 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,18 @@ bool EveryLevelDone() {
     return true;
 }
 
+// The level screen's pictures, drawn on a worker from launch so that neither the first
+// frame nor a level's first frame draws them; a scene that asks for one sooner waits for
+// that one (see HudArt.h). The worker is joined when the run ends.
+void DrawLaunchArtInBackground() {
+    static std::future<void> drawing;
+    if (drawing.valid()) return;
+    drawing = std::async(std::launch::async, [] {
+        HudArt::DrawAll();
+        DrawEndPopupArt();
+    });
+}
+
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
@@ -70,9 +83,8 @@ void OnStart(engine::World& world, const engine::Options& options) {
     if (options.ads) AdManager::SetMode(*options.ads);  // before the manager wakes
     BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
     BakeStencilArt();                                   // on a worker, long before a stencil level
-    Sounds();                                           // synthesised at launch, not in a level's first frame
-    HudArt::DrawAll();                                  // drawn at launch likewise: every level
-    DrawEndPopupArt();                                  // shows them, and they are drawn once per run
+    Sounds();                                           // read at launch, not in a level's first frame
+    DrawLaunchArtInBackground();                        // every level shows it; drawn once per run
     AdManager::Instance();                              // starts the SDK stand-ins at launch
     world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
         if (now != SceneNames::Gameplay) return;

@@ -162,7 +162,7 @@ void GlDevice::Apply(const RasterState& state) {
 void GlDevice::BindTexture(const Texture& texture) {
     auto& gpu = Resident<GlTexture>(texture.Gpu());
     if (texture.Gpu().uploadedVersion != texture.Version()) {
-        gpu.Sync(texture);
+        gpu.Sync(texture, frame);
         texture.Gpu().uploadedVersion = texture.Version();
     }
     gpu.Bind(texture);
@@ -227,6 +227,7 @@ void GlDevice::Finish() {
 }
 
 void GlDevice::EndFrame() {
+    ++frame;
     inFlight.emplace_back();
     glFlush();  // the driver starts on this frame while the game makes the next
     while (inFlight.size() > static_cast<size_t>(kFramesInFlight)) {

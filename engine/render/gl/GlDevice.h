@@ -83,6 +83,7 @@ private:
     GLuint currentProgram = 0;
     std::optional<RasterState> raster;
     std::deque<Fence> inFlight;  // one per frame sent and not yet known to be drawn
+    std::uint64_t frame = 1;     // frames ended so far, plus one
 };
 
 }  // namespace engine::gl
