@@ -1,11 +1,23 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/ActiveList.h"
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+ActiveList<LayoutGroup>& Registry() {
+    static ActiveList<LayoutGroup> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<LayoutGroup*>& LayoutGroup::OnGroups() { return Registry().Items(); }
+void LayoutGroup::OnEnable() { Registry().Add(this); }
+void LayoutGroup::OnDisable() { Registry().Remove(this); }
 namespace {
 
 float AlignFactor(LayoutGroup::Align a) {
