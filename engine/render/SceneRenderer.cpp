@@ -52,8 +52,10 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
 
     const Vector3 eye = camera.transform().Position();
     const Vector3 forward = camera.transform().Forward();
-    std::vector<Item> items;
-    std::vector<DrawCall> calls;
+    // Kept from frame to frame: the lists grow once and are refilled in place.
+    static std::vector<Item> items;
+    static std::vector<DrawCall> calls;
+    items.clear();
     for (const Renderer* renderer : Renderer::OnRenderers()) {
         const int layer = renderer->gameObject().layer;
         if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
