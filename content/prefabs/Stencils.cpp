@@ -180,19 +180,18 @@ struct BakedArt {
     engine::Bitmap rainbow;
 };
 
-std::shared_future<BakedArt>& Bakery() {
-    static std::shared_future<BakedArt> baking;
+std::shared_future<std::shared_ptr<BakedArt>>& Bakery() {
+    static std::shared_future<std::shared_ptr<BakedArt>> baking;
     return baking;
 }
 
-// The baked picture for key, or what draw() makes when the bake has none (a palette
-// that changed since launch). Waits for the bake when it is still going.
+// The baked picture for key, taken out of the bake (its texture is kept from then on),
+// or what draw() makes when the bake has none (a palette that changed since launch).
+// Waits for the bake when it is still going.
 template <class Map, class Draw>
 engine::Bitmap BakedOr(Map BakedArt::*pictures, const typename Map::key_type& key, Draw draw) {
-    if (Bakery().valid()) {
-        const Map& baked = Bakery().get().*pictures;
-        if (auto it = baked.find(key); it != baked.end()) return it->second;
-    }
+    if (Bakery().valid())
+        if (auto node = ((*Bakery().get()).*pictures).extract(key)) return std::move(node.mapped());
     return draw();
 }
 
@@ -221,7 +220,7 @@ std::shared_ptr<engine::Sprite> Splatter(const engine::Color& colour, unsigned s
 
 std::shared_ptr<engine::Texture> Rainbow() {
     static const std::shared_ptr<engine::Texture> drawn =
-        Picture(Bakery().valid() ? Bakery().get().rainbow : StencilArt::Rainbow(), "Rainbow");
+        Picture(Bakery().valid() ? std::move(Bakery().get()->rainbow) : StencilArt::Rainbow(), "Rainbow");
     return drawn;
 }
 
@@ -298,7 +297,8 @@ void BakeStencilArt() {
     Bakery() = std::async(std::launch::async, [sheets = std::move(sheets), splats = std::move(splats),
                                                ginghams = std::move(ginghams)] {
                    engine::MakeThisThreadBackground();  // a stencil level is minutes away
-                   BakedArt art;
+                   auto baked = std::make_shared<BakedArt>();
+                   BakedArt& art = *baked;
                    for (const Sheet& sheet : sheets) {
                        const HolesKeyType holes = HolesKey(sheet.holes);
                        art.sheets.try_emplace({holes, ColourKey(sheet.tint)}, StencilArt::Sheet(sheet.holes, sheet.tint));
@@ -310,7 +310,7 @@ void BakeStencilArt() {
                    for (const auto& [warp, weft] : ginghams)
                        art.ginghams.try_emplace({ColourKey(warp), ColourKey(weft)}, StencilArt::Gingham(warp, weft));
                    art.rainbow = StencilArt::Rainbow();
-                   return art;
+                   return baked;
                }).share();
 }
 
