@@ -10,12 +10,17 @@
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
+#include "content/prefabs/ResultsArt.h"
+#include "content/prefabs/ResultsSounds.h"
+#include "content/prefabs/RatePrompt.h"
 #include "content/prefabs/Sounds.h"
+#include "content/prefabs/WinScreen.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/core/camera/CameraPreset.h"
+#include "game/core/Storage.h"
 #include "game/services/ads/AdManager.h"
 #include "game/levels/AssetCheck.h"
 #include "game/levels/Assets.h"
@@ -56,15 +61,19 @@ bool EveryLevelDone() {
     return true;
 }
 
-// The level screen's pictures, drawn on a worker from launch so that neither the first
-// frame nor a level's first frame draws them; a scene that asks for one sooner waits for
-// that one (see HudArt.h). The worker is joined when the run ends.
+// The level screen's and the win panel's pictures and sounds, made on a worker from
+// launch so that neither the first frame nor a level's first frame makes them; a scene
+// that asks for one sooner waits for that one (see HudArt.h). The worker is joined when
+// the run ends.
 void DrawLaunchArtInBackground() {
     static std::future<void> drawing;
     if (drawing.valid()) return;
     drawing = std::async(std::launch::async, [] {
         HudArt::DrawAll();
         DrawEndPopupArt();
+        ResultsArt::DrawAll();
+        for (int star = 0; star < 3; ++star) StarChime(star);  // the win panel's own sounds, likewise
+        ClaimSparkle();
     });
 }
 
@@ -94,7 +103,9 @@ void OnStart(engine::World& world, const engine::Options& options) {
     if (options.autoplay) {
         // Unseeded, the bot follows the game's own time-seeded draws.
         const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
-        autoplay::Install(world, seed, {kSwatchName, kAskedStickersName, kLevelButtonPrefix, kDoneMark});
+        autoplay::Install(world, seed,
+                          {kSwatchName, kAskedStickersName, kLevelButtonPrefix, kDoneMark, kWinPanelName,
+                           {kContinueName, kBonusName, kMultiplierName}, kRatePanelName, kRateDismissName});
         // A headless bot run is over once the hub opens with every book made; in a
         // window the bot plays on (it starts over) until the person closes it.
         if (engine::Application::isHeadless) {
@@ -125,6 +136,7 @@ void FillReport(nlohmann::json& report) {
     report["levelsPlayed"] = Record().played;
     report["levelsWon"] = Record().won;
     report["analytics"] = AnalyticsJson();
+    report["coins"] = Storage::Coin();
 }
 
 }  // namespace bindery::content
