@@ -70,9 +70,15 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
 
 void RenderCameras(const World& world) {
     Device& device = Device::Current();
-    device.SetTarget(nullptr);
-    device.Clear(true, true, Color::black);
-    for (Camera* camera : Camera::allCameras(world)) RenderScene(world, *camera, camera->targetTexture.get());
+    const std::vector<Camera*> cameras = Camera::allCameras(world);
+    // The first camera to draw on the screen clears it anyway when it clears to a colour:
+    // a full-screen fill fewer per frame for a software rasteriser.
+    const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+    if (onScreen == cameras.end() || (*onScreen)->clearFlags != CameraClearFlags::SolidColor) {
+        device.SetTarget(nullptr);
+        device.Clear(true, true, Color::black);
+    }
+    for (Camera* camera : cameras) RenderScene(world, *camera, camera->targetTexture.get());
     device.SetTarget(nullptr);
 }
 
