@@ -165,7 +165,7 @@ void GlDevice::BindTexture(const Texture& texture) {
         gpu.Sync(texture, frame);
         texture.Gpu().uploadedVersion = texture.Version();
     }
-    gpu.Bind(texture);
+    gpu.Bind(texture, frame);
 }
 
 void GlDevice::Draw(const DrawCall& call) {

@@ -78,7 +78,10 @@ void GlTexture::Write(const Texture& texture, int x, int y, int w, int h, const 
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void GlTexture::Bind(const Texture& texture) {
+void GlTexture::Bind(const Texture& texture, std::uint64_t frame) {
+    if (frame > writtenFrame + kIdleFrames)
+        for (size_t i = 0; i < kCopies; ++i)
+            if (i != current && copies[i].name) copies[i].name.Reset();
     Copy& copy = copies[current];
     glBindTexture(GL_TEXTURE_2D, copy.name.Get());
     if (copy.samplingSet && copy.filter == texture.filterMode && copy.wrap == texture.wrapMode) return;

@@ -24,8 +24,10 @@ public:
     // A block written straight from memory (textures that keep no pixels): they keep
     // one copy, since nothing is left to bring a spare up to date from.
     void Write(const Texture& texture, int x, int y, int w, int h, const Color32* pixels);
-    // Binds to the active unit with the texture's filter and wrap modes.
-    void Bind(const Texture& texture);
+    // Binds to the active unit with the texture's filter and wrap modes. A texture that
+    // has not been written for a while (the cover once painting is over) gives its spare
+    // copies back.
+    void Bind(const Texture& texture, std::uint64_t frame);
     void Release() override;
 
 private:
@@ -40,6 +42,7 @@ private:
     // a driver may keep a frame's textures a frame past its fence (llvmpipe does; with
     // one fewer, every upload still waited 2 ms).
     static constexpr size_t kCopies = static_cast<size_t>(Device::kFramesInFlight) + 2;
+    static constexpr std::uint64_t kIdleFrames = 120;
 
     void Allocate(Copy& copy, const Texture& texture);
     void WriteRect(const Copy& copy, const Texture& texture, const Texture::Dirty& d);

@@ -167,6 +167,24 @@ TEST_F(HeadlessRender, TextureWrittenEveryFrameShowsEveryWrite) {
                     << "frame " << frame << ", texel " << tx << ", " << ty;
             }
     }
+    // Left alone for a few seconds it gives its spares back; written again, it still
+    // shows every write.
+    for (int frame = 0; frame < 150; ++frame) {
+        camera->Render();
+        device->EndFrame();
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        texture->UpdateRect(frame % 2, 0, 1, 1, &colours[frame]);
+        expected[static_cast<size_t>(frame % 2)] = colours[frame];
+        const Bitmap image = Shot();
+        device->EndFrame();
+        for (int tx = 0; tx < 2; ++tx) {
+            const auto [px, py] = at(tx, 0);
+            EXPECT_TRUE(Near(image.At(px, py), expected[static_cast<size_t>(tx)])) << "after idling, texel " << tx;
+        }
+        const auto [px, py] = at(1, 1);
+        EXPECT_TRUE(Near(image.At(px, py), expected[3]));
+    }
 }
 
 TEST_F(HeadlessRender, LitFacesTowardsTheLightAreBrighter) {
