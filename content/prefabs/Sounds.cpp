@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "engine/audio/MixFormat.h"
 #include "engine/audio/Synth.h"
 #include "engine/storage/Files.h"
 
@@ -20,13 +21,23 @@ engine::AudioClip Load(const std::string& name) {
     return engine::Synth::Make(name);
 }
 
+// The clip played `factor` times as fast: higher and shorter.
+engine::AudioClip Pitched(const engine::AudioClip& clip, float factor) {
+    const int rate = static_cast<int>(static_cast<float>(engine::MixFormat::sampleRate) * factor);
+    return engine::AudioClip::FromFloat(clip.Name() + " x" + std::to_string(factor), clip.Samples(), 2, rate);
+}
+
 }  // namespace
 
 const SoundBank& Sounds() {
-    static const SoundBank bank{
-        Load("click"), Load("whoosh"), Load("coin"), Load("success"),
-        Load("spray"), Load("plop"),   Load("snip"), Load("music"),
-    };
+    static const SoundBank bank = [] {
+        SoundBank made{
+            Load("click"), Load("whoosh"), Load("coin"), Load("success"),
+            Load("spray"), Load("plop"),   Load("snip"), Load("music"), {},
+        };
+        made.plops = {Pitched(made.plop, 0.89f), made.plop, Pitched(made.plop, 1.12f)};
+        return made;
+    }();
     return bank;
 }
 

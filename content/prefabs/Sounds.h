@@ -2,6 +2,8 @@
 // The game's clips, shared by every scene: rendered into WAV files at build time
 // (content/tools/BakeSounds.cpp) and read on first use; a sound whose file is not to be
 // had (a copy installed without them) is synthesised then instead.
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 
 namespace bindery::content {
@@ -15,6 +17,8 @@ struct SoundBank {
     engine::AudioClip plop;     // a sticker landing
     engine::AudioClip snip;     // paper cut
     engine::AudioClip music;    // background music (loop)
+    // The plop a little lower and higher too: a sound heard again and again varies.
+    std::vector<engine::AudioClip> plops;
 };
 
 const SoundBank& Sounds();
