@@ -111,6 +111,10 @@ std::vector<std::string> ValidateAssets() {
 
     CheckKeySpace(levels, inners);
     CheckStickers(levels);
+    // A level's thread material must load; a missing one logs its own line.
+    for (const std::string& path : AssetsIn(Assets::MaterialsFolder)) Assets::LoadMaterial(path);
+    for (const auto& [path, level] : levels)
+        if (!level->material.empty()) Assets::LoadMaterial(level->material);
 
     Assets::Clear();
     return sink.Lines();

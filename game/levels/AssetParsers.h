@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Material.h"
 #include "engine/storage/JsonReader.h"
 #include "game/levels/ColorTable.h"
 #include "game/levels/DecalTable.h"
@@ -20,5 +21,6 @@ std::shared_ptr<ColorTable> ParseColorTable(const nlohmann::json& root, const en
 std::shared_ptr<DecalTable> ParseDecalTable(const nlohmann::json& root, const engine::JsonReader& reader);
 std::shared_ptr<InnerTable> ParseInnerTable(const nlohmann::json& root, const engine::JsonReader& reader);
 std::shared_ptr<LevelTable> ParseLevelTable(const nlohmann::json& root, const engine::JsonReader& reader);
+std::shared_ptr<engine::Material> ParseMaterial(const nlohmann::json& root, const engine::JsonReader& reader);
 
 }  // namespace bindery::parsers

@@ -20,6 +20,7 @@ struct Caches {
     Cache<DecalTable> decals;
     Cache<InnerTable> inners;
     Cache<LevelTable> levelTables;
+    Cache<engine::Material> materials;
 };
 
 Caches& State() {
@@ -85,6 +86,14 @@ std::shared_ptr<const LevelTable> LoadLevelTable(std::string_view path) {
     return Load(State().levelTables, path, parsers::ParseLevelTable);
 }
 
+std::shared_ptr<engine::Material> LoadMaterial(std::string_view path) {
+    return Load(State().materials, path, [path](const nlohmann::json& root, const engine::JsonReader& reader) {
+        auto material = parsers::ParseMaterial(root, reader);
+        if (material) material->name = AssetName(path);
+        return material;
+    });
+}
+
 void Clear() {
     Caches& s = State();
     Forget(s.levels);
@@ -92,6 +101,7 @@ void Clear() {
     Forget(s.decals);
     Forget(s.inners);
     Forget(s.levelTables);
+    Forget(s.materials);
 }
 
 }  // namespace bindery::Assets

@@ -1,4 +1,5 @@
-// The four tables. A bad entry is reported and left out; the rest of the table stays.
+// The four tables, and the small material asset. A bad table entry is reported and
+// left out; the rest of the table stays.
 #include <map>
 #include <set>
 #include <string>
@@ -97,6 +98,13 @@ std::shared_ptr<LevelTable> ParseLevelTable(const json& root, const JsonReader& 
         table->levels.push_back(level);
     }
     return table;
+}
+
+std::shared_ptr<engine::Material> ParseMaterial(const json& root, const JsonReader& reader) {
+    fields::RejectUnknown(root, reader, {"color"});
+    engine::Color color;
+    if (!fields::Clean(reader, [&] { color = reader.Color("color"); })) return nullptr;
+    return std::make_shared<engine::Material>(engine::ShaderKind::Lit, color);
 }
 
 }  // namespace bindery::parsers

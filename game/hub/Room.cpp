@@ -1,0 +1,67 @@
+#include "game/hub/Room.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/camera/CameraRemote.h"
+#include "game/core/capture/LevelImages.h"
+#include "game/hub/DemoBook.h"
+#include "game/levels/Assets.h"
+
+namespace bindery {
+
+using engine::Ref;
+
+engine::Transform* Room::GetPoint(int index) const {
+    if (index < 0 || index >= static_cast<int>(wps.size())) return nullptr;
+    return wps[static_cast<size_t>(index)].Get();
+}
+
+void Room::Clean() {
+    for (const auto& shown : pool)
+        if (shown) engine::Destroy(*shown);
+    pool.clear();
+}
+
+void Room::Init(const std::vector<std::shared_ptr<Level>>& levels, bool isTrigger) {
+    Clean();
+    const engine::GameObject* templateBook = book.Get();
+    if (!templateBook) return;
+    for (size_t k = 0; k < levels.size(); ++k) {
+        engine::Transform* point = GetPoint(static_cast<int>(k));
+        if (!point || !levels[k]) continue;  // more books than shelves: the rest stay off
+        Level& level = *levels[k];
+        engine::GameObject& shown = engine::Instantiate(*templateBook, Ref<engine::Transform>(point));
+        shown.SetActive(true);
+        shown.transform().SetLocalPosition(engine::Vector3::zero);
+        pool.emplace_back(shown);
+        if (isTrigger && k + 1 == levels.size()) PopIn(shown);
+        DemoBook* look = shown.GetComponent<DemoBook>();
+        if (!look) continue;
+        if (level.doneType() == DoneType::Punch)
+            look->ChangePunch(LevelImages::ImageBook(level));
+        else
+            look->ChangeSew(LevelImages::ImageBook(level),
+                            level.material.empty() ? nullptr : Assets::LoadMaterial(level.material));
+    }
+    if (!levels.empty() && levels.back()) engine::Log(std::to_string(levels.back()->Slot()));
+}
+
+void Room::PopIn(engine::GameObject& newest) {
+    if (particleSystem) particleSystem->transform().SetPosition(newest.transform().Position());
+    const engine::Vector3 scale = newest.transform().LocalScale();
+    newest.transform().SetLocalScale(engine::Vector3::zero);
+    engine::Log("Here");
+    auto grow = [book = Ref<engine::GameObject>(newest), burst = particleSystem, scale] {
+        if (book) engine::DOScale(book->transform(), scale, PopSeconds).SetEase(engine::Ease::OutBack);
+        if (burst) burst->Play();
+    };
+    if (CameraRemote* camera = CameraRemote::Instance())
+        camera->Focus(newest.transform().Position().x, std::move(grow));
+    else
+        grow();
+}
+
+}  // namespace bindery
