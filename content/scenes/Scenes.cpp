@@ -6,6 +6,8 @@
 
 #include "content/prefabs/AdOverlay.h"
 #include "content/prefabs/EndPopup.h"
+#include "content/prefabs/HubLevelList.h"
+#include "content/prefabs/HubShop.h"
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
@@ -81,7 +83,8 @@ void OnStart(engine::World& world, const engine::Options& options) {
     if (options.autoplay) {
         // Unseeded, the bot follows the game's own time-seeded draws.
         const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
-        autoplay::Install(world, seed, {kSwatchName, kAskedStickersName, kLevelButtonPrefix, kDoneMark});
+        autoplay::Install(world, seed,
+                          {kSwatchName, kAskedStickersName, kLevelsButton, kCloseListButton, kShopButton, kCloseShopButton});
         // A headless bot run is over once the hub opens with every book made; in a
         // window the bot plays on (it starts over) until the person closes it.
         if (engine::Application::isHeadless) {

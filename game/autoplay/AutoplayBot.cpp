@@ -29,7 +29,7 @@ Vector2 KeepOnScreen(Vector2 p) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(std::uint32_t seed, Landmarks landmarks) : sight(std::move(landmarks)), random(seed) {}
+AutoplayBot::AutoplayBot(std::uint32_t seed, Landmarks landmarks) : names(landmarks), sight(std::move(landmarks)), random(seed) {}
 
 void AutoplayBot::Tick(float deltaSeconds) {
     clock += deltaSeconds;
@@ -41,6 +41,7 @@ void AutoplayBot::Tick(float deltaSeconds) {
         LetGo();
         planned = false;
         sheetReadyAt = -1.0f;
+        shopSeen = false;
         mode = Mode::Looking;
         Pause(0.8f, 1.2f);
         return;
@@ -197,14 +198,52 @@ bool AutoplayBot::PlanPass(bool wrap) {
 }
 
 void AutoplayBot::LookAtHub() {
-    const auto buttons = sight.LevelButtons();
-    if (buttons.empty()) return;
-    auto pick = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) { return !b.done; });
-    if (pick == buttons.end())
-        pick = std::find_if(buttons.begin(), buttons.end(), [this](const auto& b) { return b.number > lastLevel; });
-    if (pick == buttons.end()) pick = buttons.begin();
-    lastLevel = pick->number;
-    Tap(pick->centre);
+    if (Sight::AdPlaying()) return;  // it watches the ad to the end
+    if (Sight::NamedShown(names.closeShop)) {
+        LookAtShop();
+        return;
+    }
+    if (Sight::NamedShown(names.closeList)) {
+        LookAtLevelList();
+        return;
+    }
+    const std::string& next = shopSeen ? names.levelsButton : names.shopButton;
+    if (const engine::GameObject* button = Sight::NamedButton(next)) {
+        if (auto centre = Sight::CentreOf(*button)) {
+            shopSeen = true;
+            Tap(*centre);
+            Pause(0.6f, 0.8f);  // the panel grows open
+        }
+    }
+}
+
+void AutoplayBot::LookAtShop() {
+    const auto offers = sight.ShopOffers();
+    auto affordable = std::find_if(offers.begin(), offers.end(), [](const auto& o) { return o.forCoins; });
+    if (affordable != offers.end()) {
+        Tap(affordable->centre);
+        shopSeen = false;  // the wallet may hold the next one too
+        Pause(2.0f, 2.4f);  // the camera flies there and the decoration grows in
+        return;
+    }
+    if (const engine::GameObject* close = Sight::NamedButton(names.closeShop))
+        if (auto centre = Sight::CentreOf(*close)) Tap(*centre);
+}
+
+void AutoplayBot::LookAtLevelList() {
+    const auto choices = sight.LevelChoices();
+    auto pick = std::find_if(choices.begin(), choices.end(), [](const auto& c) { return !c.done; });
+    auto window = sight.ListCentre();
+    if (pick != choices.end() && pick->inView) {
+        Tap(pick->centre);
+        return;
+    }
+    if (!window) return;
+    // Scroll towards it: up the list when it lies above the window, down otherwise
+    // (and down when every row in sight is done).
+    const bool above = pick != choices.end() && pick->centre.y > window->y;
+    const float stroke = above ? -380.0f : 380.0f;
+    Drag(*window, {window->x, window->y + stroke});
 }
 
 void AutoplayBot::TapOneOf(const engine::GameObject& panel) {

@@ -1,8 +1,10 @@
 #pragma once
 // The bot behind --autoplay (see Autoplay.h). It looks, then acts, then waits a
 // person's reaction time before it looks again:
-//   hub       taps the first level button not marked done (all done: the one after
-//             the level it played last)
+//   hub       opens the shop once a visit and buys, one at a time, every decoration
+//             whose coin price shows (the wallet holds it), watching each grow in;
+//             then opens the level list and taps the first level not done, scrolling
+//             the list to it; while a rewarded ad plays it watches
 //   level     on an offer (sparkle, brush) or the end popup taps one of its buttons; when the next
 //             button shows, taps it; in a paint step, taps the palette button whose
 //             colour is the badge's swatch, then sprays the cover in zig-zag strokes
@@ -74,13 +76,17 @@ private:
     void MoveTo(engine::Vector2 at);
     void LetGo();
 
+    void LookAtShop();
+    void LookAtLevelList();
+
+    Landmarks names;
     Sight sight;
     std::mt19937 random;
     Mode mode = Mode::Looking;
     float clock = 0.0f;
     float readyAt = 0.0f;
     std::string sceneName;
-    int lastLevel = 0;
+    bool shopSeen = false;  // the shop has been looked at during this hub visit
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
 
     bool fingerDown = false;
