@@ -23,9 +23,17 @@ void Room::Clean() {
     for (const auto& shown : pool)
         if (shown) engine::Destroy(*shown);
     pool.clear();
+    shownLevels.clear();
+    covered.clear();
 }
 
-void Room::Init(const std::vector<std::shared_ptr<Level>>& levels, bool isTrigger) {
+void Room::Init(const std::vector<std::shared_ptr<Level>>& levels, bool isTrigger) { Fill(levels, isTrigger, nullptr); }
+
+void Room::Init(const std::vector<std::shared_ptr<Level>>& levels, bool isTrigger, const BookCovers& covers) {
+    Fill(levels, isTrigger, &covers);
+}
+
+void Room::Fill(const std::vector<std::shared_ptr<Level>>& levels, bool isTrigger, const BookCovers* covers) {
     Clean();
     const engine::GameObject* templateBook = book.Get();
     if (!templateBook) return;
@@ -38,15 +46,29 @@ void Room::Init(const std::vector<std::shared_ptr<Level>>& levels, bool isTrigge
         shown.transform().SetLocalPosition(engine::Vector3::zero);
         pool.emplace_back(shown);
         if (isTrigger && k + 1 == levels.size()) PopIn(shown);
-        DemoBook* look = shown.GetComponent<DemoBook>();
-        if (!look) continue;
-        if (level.doneType() == DoneType::Punch)
-            look->ChangePunch(LevelImages::ImageBook(level));
-        else
-            look->ChangeSew(LevelImages::ImageBook(level),
-                            level.material.empty() ? nullptr : Assets::LoadMaterial(level.material));
+        const bool later = covers && !level.bookTexture && covers->Pending(level);
+        Dress(shown, level, later ? nullptr : LevelImages::ImageBook(level));
+        shownLevels.push_back(levels[k]);
+        covered.push_back(!later);
     }
     if (!levels.empty() && levels.back()) engine::Log(std::to_string(levels.back()->Slot()));
+}
+
+void Room::ShowCovers() {
+    for (size_t k = 0; k < pool.size() && k < shownLevels.size(); ++k) {
+        if (covered[k] || !pool[k] || !shownLevels[k]->bookTexture) continue;
+        Dress(*pool[k], *shownLevels[k], shownLevels[k]->bookTexture);
+        covered[k] = true;
+    }
+}
+
+void Room::Dress(engine::GameObject& shown, Level& level, std::shared_ptr<engine::Texture> cover) {
+    DemoBook* look = shown.GetComponent<DemoBook>();
+    if (!look) return;
+    if (level.doneType() == DoneType::Punch)
+        look->ChangePunch(std::move(cover));
+    else
+        look->ChangeSew(std::move(cover), level.material.empty() ? nullptr : Assets::LoadMaterial(level.material));
 }
 
 void Room::PopIn(engine::GameObject& newest) {

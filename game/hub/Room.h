@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/hub/BookCovers.h"
 #include "game/levels/Level.h"
 
 namespace bindery {
@@ -34,11 +35,22 @@ public:
     // is stored) with its cover picture. isTrigger: the last one is the newest book,
     // which the hub camera flies to and which then grows in with the burst.
     void Init(const std::vector<std::shared_ptr<Level>>& levels, bool isTrigger);
+    // The same, but a book whose cover is still being read ahead shows without it
+    // until ShowCovers, instead of the refill reading it again.
+    void Init(const std::vector<std::shared_ptr<Level>>& levels, bool isTrigger, const BookCovers& covers);
+    // Books shown without a cover get it once their level has one.
+    void ShowCovers();
 
     void Refs(engine::RefVisitor& visit) override { visit(wps, right, left, book, particleSystem, pool); }
 
 private:
+    void Fill(const std::vector<std::shared_ptr<Level>>& levels, bool isTrigger, const BookCovers* covers);
     void PopIn(engine::GameObject& newest);
+    // The book's model for the level's binding, with the cover it has.
+    static void Dress(engine::GameObject& shown, Level& level, std::shared_ptr<engine::Texture> cover);
+
+    std::vector<std::shared_ptr<Level>> shownLevels;  // the level of each book in pool
+    std::vector<bool> covered;                        // its cover is on
 };
 
 }  // namespace bindery

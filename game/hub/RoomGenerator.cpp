@@ -48,11 +48,13 @@ float RoomGenerator::CheckDistanceMin() const {
 void RoomGenerator::TriggerMax() {
     Room* spare = GetNewRoom();
     if (spare && currentRoom && currentRoom->right) spare->transform().SetPosition(currentRoom->right->Position());
+    covers.Prefetch(GetTotalLevelInRoom(indexRoom + 1));
 }
 
 void RoomGenerator::TriggerMin() {
     Room* spare = GetNewRoom();
     if (spare && currentRoom && currentRoom->left) spare->transform().SetPosition(currentRoom->left->Position());
+    if (indexRoom > 0) covers.Prefetch(GetTotalLevelInRoom(indexRoom - 1));
 }
 
 void RoomGenerator::Start() {
@@ -74,6 +76,9 @@ void RoomGenerator::Start() {
 
 void RoomGenerator::Update() {
     if (!isUpdate) return;
+    if (covers.Collect(false))
+        for (Room* room : {room1.Get(), room2.Get()})
+            if (room) room->ShowCovers();
     SwitchRoomIfCrossed();
     if (currentRoom) WatchEdges();
 }
@@ -88,7 +93,9 @@ void RoomGenerator::SwitchRoomIfCrossed() {
     if (currentRoom == oldRoom || !oldRoom) return;
     const int previous = indexRoom;
     indexRoom += oldRoom->transform().Position().x > currentRoom->transform().Position().x ? -1 : 1;
-    if (indexRoom != indexOldRoom) currentRoom->Init(GetTotalLevelInRoom(indexRoom), false);
+    // The covers were read ahead when the spare room was moved here; any still on
+    // their way go on as they land, while these shelves are still far off screen.
+    if (indexRoom != indexOldRoom) currentRoom->Init(GetTotalLevelInRoom(indexRoom), false, covers);
     engine::Prefs::SetInt(PrefKeys::RoomIndex, indexRoom);
     indexOldRoom = previous;
     oldRoom = currentRoom;

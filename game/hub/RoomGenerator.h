@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 #include "game/core/camera/CameraRemote.h"
+#include "game/hub/BookCovers.h"
 #include "game/hub/Room.h"
 #include "game/levels/LevelTable.h"
 
@@ -45,8 +46,10 @@ public:
     Room* GetNewRoom() const;  // the spare room object
     float CheckDistanceMax() const;
     float CheckDistanceMin() const;
-    void TriggerMax();  // the spare room to currentRoom.right
-    void TriggerMin();  // the spare room to currentRoom.left
+    // The spare room to currentRoom.right (left), and the covers of the books it will
+    // show read ahead.
+    void TriggerMax();
+    void TriggerMin();
 
     void Refs(engine::RefVisitor& visit) override { visit(room1, room2, cam, currentRoom, oldRoom, cameraRemote); }
 
@@ -58,6 +61,8 @@ private:
     float CameraX() const;
     void SwitchRoomIfCrossed();
     void WatchEdges();
+
+    BookCovers covers;
 };
 
 }  // namespace bindery

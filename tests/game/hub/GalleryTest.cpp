@@ -3,10 +3,15 @@
 // binding shows, and never more than two rooms of books however many are finished.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Texture.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/PrefKeys.h"
 #include "game/levels/Assets.h"
+#include "engine/storage/Png.h"
+#include "tests/game/capture/TempDataDir.h"
 #include "tests/game/hub/GalleryFixture.h"
 #include "tests/game/levels/ShippedAssets.h"
 
@@ -136,6 +141,35 @@ TEST_F(GalleryTest, EachBookShowsTheModelOfItsBindingWithItsOwnCover) {
     // Each book wears its own cover: the template's material is untouched.
     const DemoBook* first = BookAt(*roomA, 0)->gameObject().GetComponent<DemoBook>();
     EXPECT_NE(first->rendererSew->sharedMaterial(), BookAt(*roomA, 1)->gameObject().GetComponent<DemoBook>()->rendererSew->sharedMaterial());
+}
+
+TEST_F(GalleryTest, TheNextRoomsCoversAreReadAheadOnceTheSpareRoomMovesAlongside) {
+    TempDataDir data;
+    auto levels = Finished(20, 20);
+    engine::Bitmap picture(4, 4);
+    for (size_t p = 0; p < picture.pixels.size(); ++p) picture.pixels[p] = static_cast<std::uint8_t>(p * 13);
+    for (const auto& level : levels->levels)
+        ASSERT_TRUE(engine::SavePng(data.Data() / (level->id + "_book_texture.png"), picture));
+    Open(levels);
+    EXPECT_NE(levels->levels[0]->bookTexture, nullptr);  // room 0's own, read as it opened
+    EXPECT_EQ(levels->levels[14]->bookTexture, nullptr);
+
+    CameraTo(24);  // past the edge: room B moves alongside, still the nearer room is A
+    EXPECT_EQ(generator->currentRoom.Get(), roomA);
+    for (int i = 0; i < 2000 && !levels->levels[19]->bookTexture; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames();
+    }
+    for (int i = 14; i < 20; ++i) {
+        ASSERT_NE(levels->levels[size_t(i)]->bookTexture, nullptr) << i;
+        EXPECT_EQ(levels->levels[size_t(i)]->bookTexture->GetPixel32(1, 2), picture.At(1, 4 - 1 - 2)) << i;
+    }
+    CameraTo(60);
+    ASSERT_EQ(Books(*roomB), 6);
+    for (int k = 0; k < 6; ++k) {
+        const DemoBook* book = BookAt(*roomB, k)->gameObject().GetComponent<DemoBook>();
+        EXPECT_EQ(book->rendererSew->sharedMaterial()->mainTexture, levels->levels[size_t(14 + k)]->bookTexture) << k;
+    }
 }
 
 TEST_F(GalleryTest, AHundredBooksNeverMakeMoreThanTwoRoomsOfBooks) {
