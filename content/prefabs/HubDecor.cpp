@@ -179,7 +179,7 @@ void BuildDecorations(Scene& scene, ParticleSystem& burst) {
         {"Floor Lamp", "floor_lamp", 60, {-19, floor, 3.5f}, FloorLamp},
         {"Monstera", "plant", 80, {15.5f, floor, 3.0f}, Plant},
         {"Cat Basket", "cat_basket", 100, {21, floor, 0.0f}, CatBasket},
-        {"Sunny Frame", "sunny_frame", 120, {-24, 7.5f, wall}, SunnyFrame},
+        {"Sunny Frame", "sunny_frame", 120, {-26, 6.5f, wall - 0.15f}, SunnyFrame},
         {"Armchair", "armchair", 140, {-27, floor, 2.0f}, Armchair},
         {"Bunting", "bunting", 160, {0, 10.6f, wall - 0.2f}, Bunting},
         {"Wall Clock", "clock", 180, {-15, 9.0f, wall}, Clock},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Notebook.h"
 #include "content/prefabs/Props.h"
 #include "engine/anim/ParticlePresets.h"
 #include "engine/render/MeshKit.h"
@@ -50,6 +51,10 @@ GameObject& BookModel(Scene& scene, const char* name, Transform& parent, const R
     GameObject& front = Part(scene, "Cover", MeshKit::Quad({kBookWidth, kBookHeight}), c.cover, model.transform(),
                              {0, 0, -kBookDepth / 2 - 0.01f});
     cover = front.GetComponent<Renderer>();
+    // The book's picture is its whole painted cover texture; its top face is the front here.
+    const Rect top = CoverTopUv();
+    cover->sharedMaterial()->mainTextureOffset = {top.x, top.y};
+    cover->sharedMaterial()->mainTextureScale = {top.width, top.height};
     return model;
 }
 
@@ -128,6 +133,12 @@ Room& BuildRoomObject(Scene& scene, const char* name, float x, const Color& pape
     Part(scene, "Pillar", MeshKit::RoundedBox({3.0f, wallHeight, 3.0f}, 0.3f, 2), c.trim, t,
          {kRoomHalfWidth, kFloorY + wallHeight / 2, kWallZ - 1.0f});
 
+    // A soft arched niche to the left of the shelves, a window to their right.
+    const Color niche = Color::Lerp(paper, Hex("#FFFFFF"), 0.3f);
+    Part(scene, "Niche", MeshKit::RoundedBox({9.0f, 13.0f, 0.2f}, 1.6f, 4), niche, t, {-26, 4.5f, kWallZ - 0.08f});
+    Part(scene, "Niche Shelf", MeshKit::RoundedBox({7.0f, 0.3f, 1.0f}, 0.1f, 2), c.trim, t, {-26, 0.2f, kWallZ - 0.5f});
+    Part(scene, "Wall Lamp", MeshKit::Sphere(0.6f, 16, 10), Hex("#FFF2C4"), t, {-33.5f, 8.0f, kWallZ - 0.5f});
+    Part(scene, "Wall Lamp", MeshKit::Sphere(0.6f, 16, 10), Hex("#FFF2C4"), t, {33.5f, 8.0f, kWallZ - 0.5f});
     // The window, to the right of the shelves.
     Part(scene, "Window Frame", MeshKit::RoundedBox({8.4f, 7.4f, 0.3f}, 0.2f, 2), c.trim, t, {26, 5.5f, kWallZ - 0.15f});
     Part(scene, "Window Glass", MeshKit::Box({7.4f, 6.4f, 0.1f}), c.glass, t, {26, 5.5f, kWallZ - 0.32f});
