@@ -5,6 +5,7 @@
 
 #include "content/prefabs/Notebook.h"
 #include "content/prefabs/Props.h"
+#include "content/prefabs/Sounds.h"
 #include "engine/anim/ParticlePresets.h"
 #include "engine/render/MeshKit.h"
 #include "game/hub/DemoBook.h"
@@ -176,6 +177,7 @@ Room& BuildRoomObject(Scene& scene, const char* name, float x, const Color& pape
     room.book = book;
     GameObject& burst = scene.CreateGameObject("Pop Burst", Ref<Transform>(t));
     room.particleSystem = HubBurst(burst);
+    room.popSound = Sounds().success;
     return room;
 }
 

@@ -31,7 +31,6 @@ public:
     // Puts the covers read so far into their levels; wait: also those still being read.
     // True when any cover arrived.
     bool Collect(bool wait);
-    bool Busy() const { return !batches.empty(); }
     // This level's cover is being read now.
     bool Pending(const Level& level) const;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/audio/SoundManager.h"
 #include "game/core/camera/CameraRemote.h"
 #include "game/core/capture/LevelImages.h"
 #include "game/hub/DemoBook.h"
@@ -76,9 +77,10 @@ void Room::PopIn(engine::GameObject& newest) {
     const engine::Vector3 scale = newest.transform().LocalScale();
     newest.transform().SetLocalScale(engine::Vector3::zero);
     engine::Log("Here");
-    auto grow = [book = Ref<engine::GameObject>(newest), burst = particleSystem, scale] {
+    auto grow = [book = Ref<engine::GameObject>(newest), burst = particleSystem, scale, sound = popSound] {
         if (book) engine::DOScale(book->transform(), scale, PopSeconds).SetEase(engine::Ease::OutBack);
         if (burst) burst->Play();
+        if (SoundManager* speaker = SoundManager::Instance()) speaker->PlayOneShot(sound);
     };
     if (CameraRemote* camera = CameraRemote::Instance())
         camera->Focus(newest.transform().Position().x, std::move(grow));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -24,10 +25,10 @@ public:
     engine::Ref<engine::Transform> left;             // where the previous room stands
     engine::Ref<engine::GameObject> book;            // template of one book (with DemoBook)
     engine::Ref<engine::ParticleSystem> particleSystem;  // the newest book's pop-in burst
+    engine::AudioClip popSound;                          // and its sound
     std::vector<engine::Ref<engine::GameObject>> pool;  // the books shown now
 
     engine::Transform* GetPoint(int index) const;
-    const std::vector<engine::Ref<engine::Transform>>& GetPoints() const { return wps; }
 
     // Destroys every book shown and starts an empty pool.
     void Clean();
