@@ -63,7 +63,11 @@ void RoomGenerator::Start() {
     maxRoom = books >= 1 && maxWaypoint > 0 ? (books - 1) / maxWaypoint : 0;
     LevelManager* manager = LevelManager::Instance();
     const bool fromWin = manager && manager->isTriggerShowBook;
-    if (fromWin) indexRoom = maxRoom;
+    if (fromWin && indexRoom != maxRoom) {
+        indexRoom = maxRoom;
+        // The player is now looking at this room: the next visit reopens on it.
+        engine::Prefs::SetInt(PrefKeys::RoomIndex, indexRoom);
+    }
     indexOldRoom = indexRoom;
     oldRoom = currentRoom;
     if (cameraRemote) {

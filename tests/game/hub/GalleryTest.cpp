@@ -75,6 +75,7 @@ TEST_F(GalleryTest, AfterTheFifteenthWinTheHubOpensOnRoomOneAndTheBookPopsIn) {
     LevelManager::Instance()->isTriggerShowBook = true;
     RoomGenerator& gallery = Open(Finished(15, 20));
     EXPECT_EQ(gallery.indexRoom, 1);
+    EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::RoomIndex, -1), 1);  // where the next visit opens
     EXPECT_FALSE(LevelManager::Instance()->isTriggerShowBook);
     EXPECT_EQ(remote->min, -kReach - 80);
     EXPECT_EQ(remote->max, kReach);
