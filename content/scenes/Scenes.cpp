@@ -86,7 +86,8 @@ void OnStart(engine::World& world, const engine::Options& options) {
         autoplay::Install(world, seed,
                           {kSwatchName, kAskedStickersName, kLevelsButton, kCloseListButton, kShopButton, kCloseShopButton});
         // A headless bot run is over once the hub opens with every book made; in a
-        // window the bot plays on (it starts over) until the person closes it.
+        // window the bot stays in the hub (a done level cannot be chosen again), still
+        // shopping when it can, until the person closes it.
         if (engine::Application::isHeadless) {
             world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
                 if (now != SceneNames::Room && now != SceneNames::StartRoom) return;
