@@ -47,11 +47,15 @@ void AutoplayBot::Tick(float deltaSeconds) {
         return;
     }
     switch (mode) {
-        case Mode::Tapping:
+        case Mode::Tapping: {
             LetGo();
             mode = Mode::Looking;
+            // A longer wait the tap asked for (a flight to watch) still holds.
+            const float asked = readyAt;
             Pause(0.35f, 0.7f);
+            readyAt = std::max(readyAt, asked);
             return;
+        }
         case Mode::Spraying:
             Spray(deltaSeconds);
             return;
@@ -235,7 +239,16 @@ void AutoplayBot::LookAtLevelList() {
     auto pick = std::find_if(choices.begin(), choices.end(), [](const auto& c) { return !c.done; });
     auto window = sight.ListCentre();
     if (pick != choices.end() && pick->inView) {
+        fruitlessScrolls = 0;
         Tap(pick->centre);
+        return;
+    }
+    if (pick == choices.end() && ++fruitlessScrolls > ScrollsToGiveUp) {
+        fruitlessScrolls = 0;
+        shopSeen = false;
+        if (const engine::GameObject* close = Sight::NamedButton(names.closeList))
+            if (auto centre = Sight::CentreOf(*close)) Tap(*centre);
+        Pause(5.0f, 6.0f);
         return;
     }
     if (!window) return;

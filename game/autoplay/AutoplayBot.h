@@ -4,7 +4,8 @@
 //   hub       opens the shop once a visit and buys, one at a time, every decoration
 //             whose coin price shows (the wallet holds it), watching each grow in;
 //             then opens the level list and taps the first level not done, scrolling
-//             the list to it; while a rewarded ad plays it watches
+//             the list to it (when a few drags show none, every level is done: it
+//             closes the list and rests); while a rewarded ad plays it watches
 //   level     on an offer (sparkle, brush) or the end popup taps one of its buttons; when the next
 //             button shows, taps it; in a paint step, taps the palette button whose
 //             colour is the badge's swatch, then sprays the cover in zig-zag strokes
@@ -45,6 +46,7 @@ public:
     static constexpr float SheetSettles = 2.2f;  // a stencil sheet slides in and lies flat
     static constexpr float SheetLifts = 3.2f;    // hands off this long and a covered sheet lifts
     static constexpr float StickerSpot = 30.0f;  // pixels from its spot a sticker may lie
+    static constexpr int ScrollsToGiveUp = 6;    // list drags without a level to play
 
     AutoplayBot(std::uint32_t seed, Landmarks landmarks);
     // Once a frame, after the frame's input has been read; queues the next frame's.
@@ -87,6 +89,7 @@ private:
     float readyAt = 0.0f;
     std::string sceneName;
     bool shopSeen = false;  // the shop has been looked at during this hub visit
+    int fruitlessScrolls = 0;  // list drags since a level to play was last in sight
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
 
     bool fingerDown = false;
