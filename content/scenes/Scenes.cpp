@@ -85,10 +85,10 @@ void OnStart(engine::World& world, const engine::Options& options) {
         const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
         autoplay::Install(world, seed,
                           {kSwatchName, kAskedStickersName, kLevelsButton, kCloseListButton, kShopButton, kCloseShopButton});
-        // A headless bot run is over once the hub opens with every book made; in a
-        // window the bot stays in the hub (a done level cannot be chosen again), still
-        // shopping when it can, until the person closes it.
-        if (engine::Application::isHeadless) {
+        // A headless bot run without a set length is over once the hub opens with every
+        // book made; in a window the bot stays in the hub (a done level cannot be chosen
+        // again), still shopping when it can, until the person closes it.
+        if (engine::Application::isHeadless && !options.frames && !options.seconds) {
             world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
                 if (now != SceneNames::Room && now != SceneNames::StartRoom) return;
                 if (!EveryLevelDone()) return;

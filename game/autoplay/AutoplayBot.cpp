@@ -42,6 +42,7 @@ void AutoplayBot::Tick(float deltaSeconds) {
         planned = false;
         sheetReadyAt = -1.0f;
         shopSeen = false;
+        answeredAt = -1.0f;
         mode = Mode::Looking;
         Pause(0.8f, 1.2f);
         return;
@@ -83,15 +84,20 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         return;
     }
     if (engine::Transform* popup = game.endPopup.Get(); popup && Sight::Shown(&popup->gameObject())) {
-        // Its choices in order: spring, then sewing.
+        // Its choices in order: spring, then sewing. One answer per popup: it waits
+        // until the popup has grown in, and while its answer is being taken; a tap
+        // that did not take is given again after a while.
         const auto choices = Sight::ButtonsUnder(popup->gameObject());
-        if (choices.empty()) return;
-        if (auto centre = Sight::CentreOf(*choices[size_t(bindings) % choices.size()])) {
-            ++bindings;
+        if (choices.empty() || !Sight::Settled(*popup)) return;
+        if (answeredAt >= 0.0f && clock - answeredAt < AnswerTakes) return;
+        if (answeredAt < 0.0f) ++bindings;
+        if (auto centre = Sight::CentreOf(*choices[size_t(bindings - 1) % choices.size()])) {
+            answeredAt = clock;
             Tap(*centre);
         }
         return;
     }
+    answeredAt = -1.0f;
     if (const engine::GameObject* offer = sight.BrushOffer()) {
         TapOneOf(*offer);
         return;

@@ -47,6 +47,7 @@ public:
     static constexpr float SheetLifts = 3.2f;    // hands off this long and a covered sheet lifts
     static constexpr float StickerSpot = 30.0f;  // pixels from its spot a sticker may lie
     static constexpr int ScrollsToGiveUp = 6;    // list drags without a level to play
+    static constexpr float AnswerTakes = 3.0f;   // an end popup answer not taken by then is given again
 
     AutoplayBot(std::uint32_t seed, Landmarks landmarks);
     // Once a frame, after the frame's input has been read; queues the next frame's.
@@ -91,6 +92,7 @@ private:
     bool shopSeen = false;  // the shop has been looked at during this hub visit
     int fruitlessScrolls = 0;  // list drags since a level to play was last in sight
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
+    float answeredAt = -1.0f;  // when the shown end popup was answered; < 0 before
 
     bool fingerDown = false;
     engine::Vector2 commanded;  // the finger's position queued last tick (the game reads it this frame)

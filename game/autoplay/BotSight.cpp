@@ -1,6 +1,7 @@
 #include "game/autoplay/BotSight.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -42,6 +43,17 @@ void Sight::Refresh() {
 }
 
 bool Sight::Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
+
+bool Sight::Settled(const engine::Transform& element) {
+    auto full = [](const engine::Transform& t) {
+        const engine::Vector3 scale = t.LocalScale();
+        return std::abs(scale.x - 1.0f) <= 0.01f && std::abs(scale.y - 1.0f) <= 0.01f;
+    };
+    if (!full(element)) return false;
+    for (int i = 0; i < element.ChildCount(); ++i)
+        if (const engine::Transform* child = element.GetChild(i).Get(); child && !full(*child)) return false;
+    return true;
+}
 
 std::optional<Vector2> Sight::CentreOf(const engine::GameObject& element) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(&element.transform());

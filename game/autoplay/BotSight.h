@@ -38,6 +38,8 @@ public:
     void Refresh();
 
     static bool Shown(const engine::GameObject* object);
+    // The element and its children have grown to their full size (no pop-in under way).
+    static bool Settled(const engine::Transform& element);
     // The centre of a UI element on the screen; nothing without a rect.
     static std::optional<engine::Vector2> CentreOf(const engine::GameObject& element);
     // The shown, usable buttons at or under root, in hierarchy order.
