@@ -4,6 +4,7 @@
 
 #include "content/prefabs/HubArt.h"
 #include "content/prefabs/Props.h"
+#include "content/prefabs/ResultsArt.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/UiKit.h"
 #include "content/prefabs/UiParts.h"
@@ -39,7 +40,7 @@ TextMesh& RichLabel(Scene& scene, const char* name, Ref<Transform> parent, Vecto
     label.verticalAlignment = VerticalAlignment::Middle;
     label.wrap = false;
     label.raycastTarget = false;
-    label.spriteSet = HubArt::CoinSprites();
+    label.spriteSet = ResultsArt::CoinSprites();
     return label;
 }
 

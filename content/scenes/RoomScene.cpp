@@ -3,13 +3,14 @@
 // and the level list that starts the next notebook.
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/HapticCue.h"
-#include "content/prefabs/HubArt.h"
 #include "content/prefabs/HubCharacter.h"
 #include "content/prefabs/HubDecor.h"
 #include "content/prefabs/HubLevelList.h"
 #include "content/prefabs/HubRooms.h"
 #include "content/prefabs/HubShop.h"
 #include "content/prefabs/Props.h"
+#include "content/prefabs/RatePrompt.h"
+#include "content/prefabs/ResultsArt.h"
 #include "content/prefabs/SettingsPanel.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/UiKit.h"
@@ -21,9 +22,9 @@
 #include "game/core/camera/CameraRemote.h"
 #include "game/hub/BookBinding.h"
 #include "game/hub/RoomGenerator.h"
-#include "game/hub/WalletLabel.h"
 #include "game/levels/Assets.h"
 #include "game/levels/LevelDisplay.h"
+#include "game/results/CoinLabel.h"
 
 namespace bindery::content {
 
@@ -79,8 +80,8 @@ void Header(Scene& scene, RectTransform& canvas) {
     coins.verticalAlignment = VerticalAlignment::Middle;
     coins.wrap = false;
     coins.raycastTarget = false;
-    coins.spriteSet = HubArt::CoinSprites();
-    pill.gameObject().AddComponent<WalletLabel>().text = coins;
+    coins.spriteSet = ResultsArt::CoinSprites();
+    pill.gameObject().AddComponent<CoinLabel>().coin = coins;
 }
 
 }  // namespace
@@ -102,8 +103,9 @@ void BuildRoom(Scene& scene) {
     list.root->transform().SetAsLastSibling();  // both panels over both buttons
     shop.root->transform().SetAsLastSibling();
     BuildSettingsPanel(scene, Ref<Transform>(canvas));
-    // The rate prompt goes here, above the hub's panels and below the fader.
     BuildHapticCue(scene, Ref<Transform>(canvas));
+    // The rate prompt: its own block, over everything but the fader.
+    BuildRatePrompt(scene, canvas);
     BuildFader(scene, Ref<Transform>(canvas));  // last: drawn over everything
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }

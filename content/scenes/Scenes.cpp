@@ -11,12 +11,16 @@
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
+#include "content/prefabs/ResultsArt.h"
+#include "content/prefabs/RatePrompt.h"
 #include "content/prefabs/Sounds.h"
+#include "content/prefabs/WinScreen.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/core/camera/CameraPreset.h"
+#include "game/core/Storage.h"
 #include "game/services/ads/AdManager.h"
 #include "game/levels/AssetCheck.h"
 #include "game/levels/Assets.h"
@@ -74,6 +78,7 @@ void OnStart(engine::World& world, const engine::Options& options) {
     Sounds();                                           // synthesised at launch, not in a level's first frame
     HudArt::DrawAll();                                  // drawn at launch likewise: every level
     DrawEndPopupArt();                                  // shows them, and they are drawn once per run
+    ResultsArt::DrawAll();
     AdManager::Instance();                              // starts the SDK stand-ins at launch
     world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
         if (now != SceneNames::Gameplay) return;
@@ -84,7 +89,9 @@ void OnStart(engine::World& world, const engine::Options& options) {
         // Unseeded, the bot follows the game's own time-seeded draws.
         const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
         autoplay::Install(world, seed,
-                          {kSwatchName, kAskedStickersName, kLevelsButton, kCloseListButton, kShopButton, kCloseShopButton});
+                          {kSwatchName, kAskedStickersName, kLevelsButton, kCloseListButton, kShopButton,
+                           kCloseShopButton, kWinPanelName, {kContinueName, kBonusName, kMultiplierName},
+                           kRatePanelName, kRateDismissName});
         // A headless bot run without a set length is over once the hub opens with every
         // book made; in a window the bot stays in the hub (a done level cannot be chosen
         // again), still shopping when it can, until the person closes it.
@@ -116,6 +123,7 @@ void FillReport(nlohmann::json& report) {
     report["levelsPlayed"] = Record().played;
     report["levelsWon"] = Record().won;
     report["analytics"] = AnalyticsJson();
+    report["coins"] = Storage::Coin();
 }
 
 }  // namespace bindery::content

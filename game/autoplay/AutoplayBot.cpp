@@ -29,7 +29,7 @@ Vector2 KeepOnScreen(Vector2 p) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(std::uint32_t seed, Landmarks landmarks) : names(landmarks), sight(std::move(landmarks)), random(seed) {}
+AutoplayBot::AutoplayBot(std::uint32_t seed, Landmarks landmarks) : sight(std::move(landmarks)), random(seed) {}
 
 void AutoplayBot::Tick(float deltaSeconds) {
     clock += deltaSeconds;
@@ -43,6 +43,7 @@ void AutoplayBot::Tick(float deltaSeconds) {
         sheetReadyAt = -1.0f;
         shopSeen = false;
         answeredAt = -1.0f;
+        panelChoice = -1;
         mode = Mode::Looking;
         Pause(0.8f, 1.2f);
         return;
@@ -71,7 +72,8 @@ void AutoplayBot::Tick(float deltaSeconds) {
 
 void AutoplayBot::Look() {
     Pause(Glance, Glance);  // what the look leads to may wait longer
-    if (Sight::ScreenCovered()) return;
+    if (Sight::ScreenCovered() || Sight::AdPlaying()) return;
+    if (LookAtWinPanel()) return;
     if (GameState* game = GameState::Instance())
         LookAtLevel(*game);
     else
@@ -207,8 +209,27 @@ bool AutoplayBot::PlanPass(bool wrap) {
     return true;
 }
 
+bool AutoplayBot::LookAtWinPanel() {
+    const engine::GameObject* panel = sight.Named(sight.Marks().winPanel);
+    const auto& choices = sight.Marks().winChoices;
+    if (!panel || choices.empty()) return false;
+    if (panelChoice < 0) panelChoice = panels++ % static_cast<int>(choices.size());
+    // A claimed bonus leaves no way out to take: the hub comes by itself.
+    const engine::GameObject* choice = sight.Named(choices[static_cast<size_t>(panelChoice)]);
+    const auto usable = Sight::ButtonsUnder(*panel);
+    if (choice && std::find(usable.begin(), usable.end(), choice) != usable.end())
+        if (auto centre = Sight::CentreOf(*choice)) Tap(*centre);
+    Pause(0.6f, 1.0f);
+    return true;
+}
+
 void AutoplayBot::LookAtHub() {
-    if (Sight::AdPlaying()) return;  // it watches the ad to the end
+    const Landmarks& names = sight.Marks();
+    if (sight.Named(names.ratePanel)) {
+        if (const engine::GameObject* dismiss = sight.Named(names.rateDismiss))
+            if (auto centre = Sight::CentreOf(*dismiss)) Tap(*centre);
+        return;
+    }
     if (Sight::NamedShown(names.closeShop)) {
         LookAtShop();
         return;
@@ -236,7 +257,7 @@ void AutoplayBot::LookAtShop() {
         Pause(2.0f, 2.4f);  // the camera flies there and the decoration grows in
         return;
     }
-    if (const engine::GameObject* close = Sight::NamedButton(names.closeShop))
+    if (const engine::GameObject* close = Sight::NamedButton(sight.Marks().closeShop))
         if (auto centre = Sight::CentreOf(*close)) Tap(*centre);
 }
 
@@ -252,7 +273,7 @@ void AutoplayBot::LookAtLevelList() {
     if (pick == choices.end() && ++fruitlessScrolls > ScrollsToGiveUp) {
         fruitlessScrolls = 0;
         shopSeen = false;
-        if (const engine::GameObject* close = Sight::NamedButton(names.closeList))
+        if (const engine::GameObject* close = Sight::NamedButton(sight.Marks().closeList))
             if (auto centre = Sight::CentreOf(*close)) Tap(*centre);
         Pause(5.0f, 6.0f);
         return;

@@ -18,6 +18,9 @@
 //             can put away) it presses and drags up off the book, which also peels the
 //             transfer sheet; the last sheet ends the step by itself
 //   end popup spring, then sewing the next time, and so on
+//   win panel continue, then the preset bonus, then the multiplier, and so on; a
+//             rewarded ad it watches to the end
+//   rate      dismisses the hub's rate prompt
 // A stroke is steered by watching where the nozzle points: each frame the finger
 // moves so that the paint point heads for the stroke's next point at a steady speed.
 #include <cstdint>
@@ -59,6 +62,8 @@ private:
     void Look();
     void LookAtLevel(GameState& game);
     void LookAtHub();
+    // True when the win panel is on the screen (and answered).
+    bool LookAtWinPanel();
     void LookAtStickers(GameState& game, bool nextShown);
     void LookAtStencil();
     // Taps the palette button of the badge's colour if another one is selected.
@@ -82,7 +87,6 @@ private:
     void LookAtShop();
     void LookAtLevelList();
 
-    Landmarks names;
     Sight sight;
     std::mt19937 random;
     Mode mode = Mode::Looking;
@@ -93,6 +97,8 @@ private:
     int fruitlessScrolls = 0;  // list drags since a level to play was last in sight
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
     float answeredAt = -1.0f;  // when the shown end popup was answered; < 0 before
+    int panels = 0;    // win panels seen: the way out turns with each
+    int panelChoice = -1;  // this screen's way out, once its panel is seen
 
     bool fingerDown = false;
     engine::Vector2 commanded;  // the finger's position queued last tick (the game reads it this frame)

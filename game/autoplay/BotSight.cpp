@@ -40,6 +40,24 @@ void Sight::Refresh() {
     askedStickers = {};
     for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
         if (rect->gameObject().Name() == landmarks.askedStickers) askedStickers = rect;
+    named.clear();
+    std::vector<std::string> wanted = landmarks.winChoices;
+    wanted.insert(wanted.end(), {landmarks.winPanel, landmarks.ratePanel, landmarks.rateDismiss});
+    for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
+        if (std::find(wanted.begin(), wanted.end(), rect->gameObject().Name()) != wanted.end())
+            named.push_back(engine::Ref<engine::GameObject>(&rect->gameObject()));
+}
+
+const engine::GameObject* Sight::Named(const std::string& name) const {
+    for (const auto& object : named)
+        if (object && object->Name() == name && Shown(object.Get())) return object.Get();
+    return nullptr;
+}
+
+bool Sight::AdPlaying() {
+    for (RewardedAdOverlay* overlay : engine::World::Current().FindObjectsOfType<RewardedAdOverlay>(false))
+        if (overlay->IsPlaying()) return true;
+    return false;
 }
 
 bool Sight::Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
@@ -108,12 +126,6 @@ engine::GameObject* Sight::NamedButton(const std::string& name) {
 bool Sight::NamedShown(const std::string& name) {
     for (engine::Button* button : engine::World::Current().FindObjectsOfType<engine::Button>())
         if (button->gameObject().Name() == name) return true;
-    return false;
-}
-
-bool Sight::AdPlaying() {
-    for (RewardedAdOverlay* overlay : engine::World::Current().FindObjectsOfType<RewardedAdOverlay>(true))
-        if (overlay->IsPlaying() || Shown(overlay->panel.Get())) return true;
     return false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The gallery's finished-book counter: the next free shelf slot, which the win panel
-// gives each newly finished notebook. On the hub it also sets the frame rate.
+// On the hub: the frame rate the gallery is made for. (The gallery's finished-book
+// counter, "index_book", moves on with each win's record: see WinRecord.)
 #include "engine/core/Component.h"
 
 namespace bindery {
@@ -8,10 +8,6 @@ namespace bindery {
 class BookBinding : public engine::Behaviour<BookBinding> {
 public:
     static constexpr int TargetFrameRate = 60;
-
-    // "index_book", 0 when never stored.
-    static int CurrentIndex();
-    static void SetCurrentIndex(int value);
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/core/Storage.h"
 #include "game/hub/ListItemUpgrade.h"
 #include "game/services/ads/AdManager.h"
@@ -48,7 +49,9 @@ void ItemUpgrade::OnClick() {
         });
         return;
     }
-    Storage::SetCoin(Storage::Coin() - item->price);
+    const int balance = Storage::Coin() - item->price;
+    Storage::SetCoin(balance);
+    engine::Log("Coins -" + std::to_string(item->price) + " (" + item->id + "), balance " + std::to_string(balance));
     item->Unlock();
     if (listItemUpgrade) listItemUpgrade->RefreshPrice(this);
     MoveOn();

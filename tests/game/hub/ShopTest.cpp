@@ -93,6 +93,7 @@ TEST_F(ShopTest, BuyingWithCoinsChargesThePriceAndTheOtherSlotsRedraw) {
     EXPECT_TRUE(ShowsPrice(SlotOf(list, 1), "<sprite=0>70"));
     Press(SlotOf(list, 0));
     EXPECT_EQ(Storage::Coin(), 40);
+    EXPECT_TRUE(log.Contains("Coins -60 (item_upgrade_0), balance 40"));  // the run's coin ledger
     EXPECT_TRUE(ShowsAd(SlotOf(list, 1)));
     EXPECT_TRUE(Item(list, 0).IsUnlock());
     EXPECT_EQ(Item(list, 0).transform().LocalScale(), engine::Vector3::zero);  // it grows in once the camera is there
