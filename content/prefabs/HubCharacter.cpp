@@ -71,6 +71,7 @@ std::shared_ptr<const AnimatorController> WalkController() {
 CharacterManager& BuildCharacter(Scene& scene) {
     GameObject& root = scene.CreateGameObject("Character");
     root.transform().SetPosition(kWaypoints[0]);
+    root.transform().SetEulerAngles({0, 180, 0});  // it greets the player before its first stroll
     GameObject& model = scene.CreateGameObject("Model", Ref<Transform>(root.transform()));
     Transform& m = model.transform();
     Part(scene, "Foot L", MeshKit::Sphere(0.45f, 14, 10), "#F2D4DE", m, {-0.55f, 0.3f, 0}, {1, 0.7f, 1.3f});

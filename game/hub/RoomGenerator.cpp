@@ -57,7 +57,7 @@ void RoomGenerator::TriggerMin() {
     if (indexRoom > 0) covers.Prefetch(GetTotalLevelInRoom(indexRoom - 1));
 }
 
-void RoomGenerator::Start() {
+void RoomGenerator::Awake() {
     indexRoom = engine::Prefs::GetInt(PrefKeys::RoomIndex, 0);
     const int books = static_cast<int>(GetLevelDone().size());
     maxRoom = books >= 1 && maxWaypoint > 0 ? (books - 1) / maxWaypoint : 0;

@@ -54,7 +54,9 @@ public:
     void Refs(engine::RefVisitor& visit) override { visit(room1, room2, cam, currentRoom, oldRoom, cameraRemote); }
 
 protected:
-    void Start() override;
+    // Opens on the room of the stored index, or on the last room after a win, as the
+    // hub scene wakes: before the scene is reported loaded and before anything starts.
+    void Awake() override;
     void Update() override;
 
 private:

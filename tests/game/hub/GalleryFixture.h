@@ -77,7 +77,10 @@ protected:
         engine::GameObject& book = BookTemplate();
         roomA = &MakeRoom("Room A", 0, book);
         roomB = &MakeRoom("Room B", 80, book);
-        RoomGenerator& gallery = engine::CreateGameObject("Gallery").AddComponent<RoomGenerator>();
+        // Wired asleep and woken, as a scene build wakes it.
+        engine::GameObject& holder = engine::CreateGameObject("Gallery");
+        holder.SetActive(false);
+        RoomGenerator& gallery = holder.AddComponent<RoomGenerator>();
         gallery.room1 = roomA;
         gallery.room2 = roomB;
         gallery.currentRoom = roomA;
@@ -85,7 +88,8 @@ protected:
         gallery.cameraRemote = remote;
         gallery.levelTable = table;
         generator = &gallery;
-        Frames();  // it starts
+        holder.SetActive(true);  // it opens
+        Frames();
         return gallery;
     }
 
