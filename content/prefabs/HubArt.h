@@ -8,6 +8,6 @@
 
 namespace bindery::content::HubArt {
 
-std::shared_ptr<engine::Sprite> Picture(std::string_view name);  // "ad", "bag", "books", "tick", "question"
+std::shared_ptr<engine::Sprite> Picture(std::string_view name);  // "ad", "bag", "books", "tick", "Cards/question"
 
 }  // namespace bindery::content::HubArt

@@ -111,7 +111,7 @@ ItemLevel& RowTemplate(Scene& scene, Ref<Transform> holder, const Colors& c) {
     item.ads2 = r.ads;
     item.labelSpecial2 = r.special;
     item.labelLegend2 = r.legend;
-    item.questionImage = HubArt::Picture("question");
+    item.questionImage = HubArt::Picture("Cards/question");
     return item;
 }
 

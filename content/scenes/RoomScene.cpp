@@ -8,6 +8,7 @@
 #include "content/prefabs/HubLevelList.h"
 #include "content/prefabs/HubRooms.h"
 #include "content/prefabs/HubShop.h"
+#include "content/prefabs/PressScale.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/RatePrompt.h"
 #include "content/prefabs/ResultsArt.h"
@@ -107,6 +108,7 @@ void BuildRoom(Scene& scene) {
     // The rate prompt: its own block, over everything but the fader.
     BuildRatePrompt(scene, canvas);
     BuildFader(scene, Ref<Transform>(canvas));  // last: drawn over everything
+    AddPressFeedback(scene);
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 

@@ -1,5 +1,6 @@
 #include "game/hub/Room.h"
 
+#include <map>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -69,7 +70,19 @@ void Room::Dress(engine::GameObject& shown, Level& level, std::shared_ptr<engine
     if (level.doneType() == DoneType::Punch)
         look->ChangePunch(std::move(cover));
     else
-        look->ChangeSew(std::move(cover), level.material.empty() ? nullptr : Assets::LoadMaterial(level.material));
+        look->ChangeSew(std::move(cover), ThreadLook(level.material));
+}
+
+std::shared_ptr<engine::Material> Room::ThreadLook(const std::string& path) {
+    // One material per thread, shared by every book sewn with it.
+    static std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> looks;
+    if (path.empty()) return nullptr;
+    if (auto it = looks.find(path); it != looks.end()) return it->second;
+    auto thread = Assets::LoadThreadMaterial(path);  // a missing one logs its own line
+    auto look = thread ? std::make_shared<engine::Material>(engine::ShaderKind::Lit, thread->color) : nullptr;
+    if (look) look->name = path;
+    looks.emplace(path, look);
+    return look;
 }
 
 void Room::PopIn(engine::GameObject& newest) {

@@ -3,6 +3,7 @@
 // positions. Filling it shows the given levels in order, book k at wps[k]; the books
 // of the fill before are destroyed first, so a room never holds more than its shelves.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "game/hub/BookCovers.h"
 #include "game/levels/Level.h"
 
@@ -49,6 +51,9 @@ private:
     void PopIn(engine::GameObject& newest);
     // The book's model for the level's binding, with the cover it has.
     static void Dress(engine::GameObject& shown, Level& level, std::shared_ptr<engine::Texture> cover);
+    // The sewn book's thread in the level's material ("Materials/Thread Lilac"); none
+    // without one.
+    static std::shared_ptr<engine::Material> ThreadLook(const std::string& path);
 
     std::vector<std::shared_ptr<Level>> shownLevels;  // the level of each book in pool
     std::vector<bool> covered;                        // its cover is on

@@ -20,7 +20,7 @@ struct Caches {
     Cache<DecalTable> decals;
     Cache<InnerTable> inners;
     Cache<LevelTable> levelTables;
-    Cache<engine::Material> materials;
+    Cache<ThreadMaterial> materials;
 };
 
 Caches& State() {
@@ -86,12 +86,8 @@ std::shared_ptr<const LevelTable> LoadLevelTable(std::string_view path) {
     return Load(State().levelTables, path, parsers::ParseLevelTable);
 }
 
-std::shared_ptr<engine::Material> LoadMaterial(std::string_view path) {
-    return Load(State().materials, path, [path](const nlohmann::json& root, const engine::JsonReader& reader) {
-        auto material = parsers::ParseMaterial(root, reader);
-        if (material) material->name = AssetName(path);
-        return material;
-    });
+std::shared_ptr<const ThreadMaterial> LoadThreadMaterial(std::string_view path) {
+    return Load(State().materials, path, parsers::ParseThreadMaterial);
 }
 
 void Clear() {

@@ -18,17 +18,17 @@
 //   DecalTable:  {"allDecal": [sprite path, ...]}
 //   InnerTable:  {"inners": [{"id": plain name, "texture": picture path, "type": price}, ...]}
 //   LevelTable:  {"levels": [level path, ...]}
-//   Material:    {"color": colour}: a soft lit surface (a binding thread)
+//   ThreadMaterial: {"color": colour}   ("Materials/<name>")
 // Enumeration names are read ignoring letter case. Main thread only.
 #include <memory>
 #include <string_view>
 
-#include "engine/render/Material.h"
 #include "game/levels/ColorTable.h"
 #include "game/levels/DecalTable.h"
 #include "game/levels/InnerTable.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelTable.h"
+#include "game/levels/ThreadMaterial.h"
 
 namespace bindery::Assets {
 
@@ -38,15 +38,13 @@ inline constexpr std::string_view DecalTablePath = "Decal Table";
 inline constexpr std::string_view InnerTablePath = "Inner Table";
 inline constexpr std::string_view LevelsFolder = "Levels";
 inline constexpr std::string_view PalettesFolder = "Color Tables";
-inline constexpr std::string_view MaterialsFolder = "Materials";
 
 std::shared_ptr<Level> LoadLevel(std::string_view path);
 std::shared_ptr<const ColorTable> LoadColorTable(std::string_view path);
 std::shared_ptr<const DecalTable> LoadDecalTable(std::string_view path);
 std::shared_ptr<InnerTable> LoadInnerTable(std::string_view path);
 std::shared_ptr<const LevelTable> LoadLevelTable(std::string_view path = LevelTablePath);
-// Shared by everything drawn with it: callers never change it.
-std::shared_ptr<engine::Material> LoadMaterial(std::string_view path);
+std::shared_ptr<const ThreadMaterial> LoadThreadMaterial(std::string_view path);
 
 // Forgets every asset read so far (tests, the validator); the next load reads again.
 void Clear();

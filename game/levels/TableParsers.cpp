@@ -1,5 +1,4 @@
-// The four tables, and the small material asset. A bad table entry is reported and
-// left out; the rest of the table stays.
+// The four tables and the thread materials. A bad entry is reported and left out; the rest of the table stays.
 #include <map>
 #include <set>
 #include <string>
@@ -100,11 +99,11 @@ std::shared_ptr<LevelTable> ParseLevelTable(const json& root, const JsonReader& 
     return table;
 }
 
-std::shared_ptr<engine::Material> ParseMaterial(const json& root, const JsonReader& reader) {
+std::shared_ptr<ThreadMaterial> ParseThreadMaterial(const json& root, const JsonReader& reader) {
     fields::RejectUnknown(root, reader, {"color"});
-    engine::Color color;
-    if (!fields::Clean(reader, [&] { color = reader.Color("color"); })) return nullptr;
-    return std::make_shared<engine::Material>(engine::ShaderKind::Lit, color);
+    auto material = std::make_shared<ThreadMaterial>();
+    material->color = reader.Color("color");
+    return reader.Ok() ? material : nullptr;
 }
 
 }  // namespace bindery::parsers

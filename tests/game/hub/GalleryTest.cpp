@@ -127,7 +127,7 @@ TEST_F(GalleryTest, EachBookShowsTheModelOfItsBindingWithItsOwnCover) {
         level->bookTexture = std::make_shared<engine::Texture>(4, 4);  // the cover, as if loaded
     }
     Open(levels);
-    auto thread = Assets::LoadMaterial("Materials/Thread Pink");
+    auto thread = Assets::LoadThreadMaterial("Materials/Thread Pink");
     ASSERT_NE(thread, nullptr);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -137,7 +137,10 @@ TEST_F(GalleryTest, EachBookShowsTheModelOfItsBindingWithItsOwnCover) {
         EXPECT_EQ(book->sewBook->activeSelf(), !punched);
         engine::Renderer& cover = punched ? *book->rendererPunch : *book->rendererSew;
         EXPECT_EQ(cover.sharedMaterial()->mainTexture, levels->levels[size_t(k)]->bookTexture);
-        EXPECT_EQ(book->renderers[0]->sharedMaterial(), punched ? threadOfTemplate : thread);
+        if (punched)
+            EXPECT_EQ(book->renderers[0]->sharedMaterial(), threadOfTemplate);
+        else
+            EXPECT_EQ(book->renderers[0]->sharedMaterial()->color, thread->color);
     }
     // Each book wears its own cover: the template's material is untouched.
     const DemoBook* first = BookAt(*roomA, 0)->gameObject().GetComponent<DemoBook>();
