@@ -13,6 +13,7 @@
 #include "content/prefabs/PlayHud.h"
 #include "content/prefabs/ResultsArt.h"
 #include "content/prefabs/RatePrompt.h"
+#include "content/prefabs/SaveNotice.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/WinScreen.h"
 #include "engine/app/Application.h"
@@ -76,6 +77,7 @@ void RegisterScenes(engine::World& world) {
 void OnStart(engine::World& world, const engine::Options& options) {
     if (options.ads) AdManager::SetMode(*options.ads);  // before the manager wakes
     BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
+    BuildSaveNotice(world.ActiveScene());               // likewise: says when progress is not saved
     Sounds();                                           // synthesised at launch, not in a level's first frame
     HudArt::DrawAll();                                  // drawn at launch likewise: every level
     DrawEndPopupArt();                                  // shows them, and they are drawn once per run
@@ -93,10 +95,10 @@ void OnStart(engine::World& world, const engine::Options& options) {
                           {kSwatchName, kAskedStickersName, kLevelsButton, kCloseListButton, kShopButton,
                            kCloseShopButton, kWinPanelName, {kContinueName, kBonusName, kMultiplierName},
                            kRatePanelName, kRateDismissName});
-        // A headless bot run without a set length is over once the hub opens with every
-        // book made; in a window the bot stays in the hub (a done level cannot be chosen
-        // again), still shopping when it can, until the person closes it.
-        if (engine::Application::isHeadless && !options.frames && !options.seconds) {
+        // A headless bot run is over once the hub opens with every book made; in a window
+        // the bot stays in the hub (a done level cannot be chosen again), still shopping
+        // when it can, until the person closes it.
+        if (engine::Application::isHeadless) {
             world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
                 if (now != SceneNames::Room && now != SceneNames::StartRoom) return;
                 if (!EveryLevelDone()) return;
