@@ -9,6 +9,7 @@ const SoundBank& Sounds() {
     static const SoundBank bank{
         Synth::Make("click"), Synth::Make("whoosh"), Synth::Make("coin"), Synth::Make("success"),
         Synth::Make("spray"), Synth::Make("plop"),   Synth::Make("snip"), Synth::Make("music"),
+        Synth::Make("punch"), Synth::Make("stitch"),
     };
     return bank;
 }

@@ -13,6 +13,8 @@ struct SoundBank {
     engine::AudioClip plop;     // a sticker landing
     engine::AudioClip snip;     // paper cut
     engine::AudioClip music;    // background music (loop)
+    engine::AudioClip punch;    // the punch machine's legs
+    engine::AudioClip stitch;   // a stitch drawn
 };
 
 const SoundBank& Sounds();

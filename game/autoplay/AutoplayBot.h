@@ -15,6 +15,11 @@
 //             can put away) it presses and drags up off the book, which also peels the
 //             transfer sheet; the last sheet ends the step by itself
 //   end popup spring, then sewing the next time, and so on
+//   force bar taps once, anywhere off the UI; every other punch it first waits until
+//             the swinging handle is over the Perfect zone
+//   hold hint (spring, needle) presses and holds; once the hint has gone (80 %),
+//             every other time it lifts at once (the sparkle offer opens, the binding
+//             ends by itself), else holds on a little before lifting
 // A stroke is steered by watching where the nozzle points: each frame the finger
 // moves so that the paint point heads for the stroke's next point at a steady speed.
 #include <cstdint>
@@ -43,19 +48,25 @@ public:
     static constexpr float SheetSettles = 2.2f;  // a stencil sheet slides in and lies flat
     static constexpr float SheetLifts = 3.2f;    // hands off this long and a covered sheet lifts
     static constexpr float StickerSpot = 30.0f;  // pixels from its spot a sticker may lie
+    static constexpr float HoldOn = 1.6f;        // held this long after the hold hint has gone
+    static constexpr float HoldAtMost = 12.0f;   // a hold never lasts longer
 
     AutoplayBot(std::uint32_t seed, Landmarks landmarks);
     // Once a frame, after the frame's input has been read; queues the next frame's.
     void Tick(float deltaSeconds);
 
 private:
-    enum class Mode { Looking, Tapping, Spraying, Dragging };
+    enum class Mode { Looking, Tapping, Spraying, Dragging, Holding };
 
     void Look();
     void LookAtLevel(GameState& game);
     void LookAtHub();
     void LookAtStickers(GameState& game, bool nextShown);
     void LookAtStencil();
+    void LookAtForceBar(const Sight::Bar& bar);
+    void Holding(float deltaSeconds);
+    // A point a press there reaches the game, not a control: the middle of the upper screen.
+    engine::Vector2 OffUi() const;
     // Taps the palette button of the badge's colour if another one is selected.
     bool PickAskedColor();
     // Plans the next zig-zag over the cover; false when there is nothing to spray.
@@ -95,6 +106,12 @@ private:
     bool rested = false;        // the hands-off wait after the last stencil pass is over
     float sheetReadyAt = -1.0f; // when the stencil sheet in play lies flat; < 0 before it came
     engine::Vector2 dragTo;
+
+    bool barTapped = false;  // the force bar of this play has had its tap
+    int punches = 0;         // force bars tapped: odd ones wait for Perfect
+    int holds = 0;           // holds begun: even ones lift as soon as the hint goes
+    float heldFor = 0.0f;
+    float hintGoneFor = -1.0f;  // seconds since the hold hint went; < 0 while it shows
 };
 
 }  // namespace bindery::autoplay
