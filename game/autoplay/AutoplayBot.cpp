@@ -81,12 +81,17 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         TapOneOf(*game.sparkUI);
         return;
     }
-    if (engine::Transform* popup = game.endPopup.Get(); popup && Sight::Shown(&popup->gameObject())) {
+    engine::Transform* popup = game.endPopup.Get();
+    const bool popupShown = popup && Sight::Shown(&popup->gameObject());
+    if (!popupShown) popupAnswered = false;
+    if (popupShown && popupAnswered) return;  // it is on its way out: one answer is enough
+    if (popupShown) {
         // Its choices in order: spring, then sewing.
         const auto choices = Sight::ButtonsUnder(popup->gameObject());
         if (choices.empty()) return;
         if (auto centre = Sight::CentreOf(*choices[size_t(bindings) % choices.size()])) {
             ++bindings;
+            popupAnswered = true;
             Tap(*centre);
         }
         return;

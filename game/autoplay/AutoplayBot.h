@@ -107,6 +107,7 @@ private:
     float sheetReadyAt = -1.0f; // when the stencil sheet in play lies flat; < 0 before it came
     engine::Vector2 dragTo;
 
+    bool popupAnswered = false;  // the end popup on the screen has had its answer
     bool barTapped = false;  // the force bar of this play has had its tap
     int punches = 0;         // force bars tapped: odd ones wait for Perfect
     int holds = 0;           // holds begun: even ones lift as soon as the hint goes
