@@ -18,6 +18,7 @@ namespace {
 constexpr double kOnPlane = 1e-9;  // a made point this close to a plane lies on it
 constexpr double kGrow = 4e-6;     // the clip grows by this fraction about its centre
 constexpr double kTurn = 3e-6;     // and turns by this many radians, off any symmetry
+constexpr double kFenceSnap = 1e-6;  // points this close to a fence lie on it
 
 struct Box {
     Double3 min{1e300, 1e300, 1e300}, max{-1e300, -1e300, -1e300};
@@ -82,21 +83,26 @@ FloatKey Bits(const Vector3& v) {
     return k;
 }
 
-Solid Weld(const Mesh& mesh, const Matrix4x4& toWorld) {
+// keep: per triangle of the mesh (all sub-meshes in order), whether it takes part;
+// nullptr for all of them.
+Solid Weld(const Mesh& mesh, const Matrix4x4& toWorld, const std::vector<bool>* keep = nullptr) {
     Solid s;
     s.mesh = &mesh;
     s.normalMatrix = toWorld.Inverse().Transpose();
     std::unordered_map<FloatKey, int, FloatKeyHash> welded;
-    std::vector<int> weldOf(mesh.Vertices().size());
-    for (std::size_t i = 0; i < mesh.Vertices().size(); ++i) {
+    std::vector<int> weldOf(mesh.Vertices().size(), -1);
+    auto weld = [&](std::uint32_t i) {
+        if (weldOf[i] >= 0) return weldOf[i];
         auto [it, added] = welded.try_emplace(Bits(mesh.Vertices()[i]), int(s.pos.size()));
         if (added) s.pos.push_back(Apply(toWorld, mesh.Vertices()[i]));
-        weldOf[i] = it->second;
-    }
+        return weldOf[i] = it->second;
+    };
+    std::size_t triangle = 0;
     for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
         const auto& indices = mesh.GetTriangles(subMesh);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const std::array<int, 3> t{weldOf[indices[i]], weldOf[indices[i + 1]], weldOf[indices[i + 2]]};
+            if (keep && !(*keep)[triangle++]) continue;
+            const std::array<int, 3> t{weld(indices[i]), weld(indices[i + 1]), weld(indices[i + 2])};
             if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;  // no area, no side
             s.tri.push_back(t);
             s.corner.push_back({indices[i], indices[i + 1], indices[i + 2]});
@@ -177,6 +183,23 @@ void Index(Solid& s) {
     }
 }
 
+// A triangle for the inside test, with its box.
+struct Tri {
+    Double3 c[3];
+    Box box;
+};
+
+std::vector<Tri> Triangles(const Solid& s) {
+    std::vector<Tri> out;
+    for (int f = 0; f < s.Faces(); ++f) {
+        Tri t;
+        for (int k = 0; k < 3; ++k) t.c[k] = s.pos[std::size_t(s.tri[std::size_t(f)][std::size_t(k)])];
+        t.box = s.box[std::size_t(f)];
+        out.push_back(t);
+    }
+    return out;
+}
+
 // A convex piece of one face: its points in the face's order and, per edge, what the
 // edge lies on (an input edge or the line where the face meets a plane).
 struct Piece {
@@ -202,9 +225,17 @@ public:
                 keys.push_back(kOrig << 62 | (s->vertexBase + i));
             }
         originals = int(points.size());
+        fenceBase = b.planeBase + int(b.planeFace.size());
+        const Double3 margin = (b.bounds.max - b.bounds.min) * 0.05 + Double3{1e-6, 1e-6, 1e-6};
+        for (int axis = 0; axis < 3; ++axis) {
+            fences.push_back({axis, b.bounds.min[axis] - margin[axis], -1.0});
+            fences.push_back({axis, b.bounds.max[axis] + margin[axis], 1.0});
+        }
     }
 
-    Mesh Run(int wallSubMesh);
+    // above: the subject's triangles a ray up from inside the clip's box can meet.
+    // untouched: per triangle of the subject mesh, whether it is copied as it is.
+    Mesh Run(int wallSubMesh, const std::vector<Tri>& above, const std::vector<bool>& untouched, const Matrix4x4& toWorld);
 
 private:
     // --- global ids -------------------------------------------------------------
@@ -245,7 +276,13 @@ private:
         const Solid& s = SolidOfPlane(p);
         return s.planeFace[std::size_t(p - s.planeBase)] + s.faceBase;
     }
+    // Planes past the clip's own are the sides of its box (see Fence).
+    bool IsFence(int plane) const { return plane >= fenceBase; }
     double Distance(const Double3& p, int plane) const {
+        if (IsFence(plane)) {
+            const Fence& side = fences[std::size_t(plane - fenceBase)];
+            return side.sign * (p[side.axis] - side.at);
+        }
         const Solid& s = SolidOfPlane(plane);
         const std::size_t f = std::size_t(s.planeFace[std::size_t(plane - s.planeBase)]);
         return Dot(s.normal[f], p) - s.offset[f];
@@ -281,6 +318,12 @@ private:
     }
     int Side(int point, int plane) const {
         if (LiesOn(point, plane)) return 0;
+        if (IsFence(plane)) {
+            // A fence is no surface: a point near it may as well lie on it, and then no
+            // sliver is cut off beside a fence an earlier punch left at the same place.
+            const double d = Distance(points[std::size_t(point)], plane);
+            return d > kFenceSnap ? 1 : (d < -kFenceSnap ? -1 : 0);
+        }
         if (point < originals) {
             const int f = FaceOfPlane(plane);
             return ExactPredicates::Orient3D(points[std::size_t(Corner(f, 0))], points[std::size_t(Corner(f, 1))],
@@ -329,15 +372,24 @@ private:
     bool Crosses(const Piece& piece, int f, const Double3& s0, const Double3& s1) const;
     bool Touches(int f, int g) const;
     std::vector<Piece> Cut(int f, const Solid& other, const std::vector<int>& candidates);
-    bool Inside(const Solid& s, const std::vector<int>& faces, const Double3& p) const;
+    static bool Inside(const std::vector<Tri>& solid, const Double3& p);
 
     // --- the answer -------------------------------------------------------------
     std::vector<int> WithTJunctions(const Piece& piece) const;
     void Triangulate(const std::vector<int>& polygon, std::vector<std::array<int, 3>>& out);
     void Emit(int f, const std::array<int, 3>& t, int subMesh, bool flip);
 
+    // A side of the clip's box, a little outside it: a big face is first cut down to the
+    // part near the clip, so the clip's own cuts stay short and the pieces few.
+    struct Fence {
+        int axis;
+        double at, sign;
+    };
+
     Solid& a;
     Solid& b;
+    int fenceBase = 0;
+    std::vector<Fence> fences;
     std::vector<Double3> points;
     std::vector<std::uint64_t> keys;
     int originals = 0;
@@ -450,6 +502,7 @@ std::vector<Piece> Subtraction::Cut(int f, const Solid& other, const std::vector
         pieces[0].on.push_back(EdgeOn(f, k));
     }
     if (Length(Normal(f)) == 0.0 || !own.box[std::size_t(local)].Overlaps(other.bounds, 1e-9)) return pieces;
+    bool fenced = &own == &b;  // the clip's faces are small already
     for (int og : candidates) {
         const int g = og + other.faceBase;
         if (Length(Normal(g)) == 0.0 || !own.box[std::size_t(local)].Overlaps(other.box[std::size_t(og)], 1e-9) ||
@@ -465,6 +518,22 @@ std::vector<Piece> Subtraction::Cut(int f, const Solid& other, const std::vector
             else if ((dp < 0) != (dq < 0) && dq != 0.0) ends[count++] = Crossing(p, q, PlaneOfFace(f));
         }
         if (count < 2) continue;
+        if (!fenced) {
+            fenced = true;
+            for (int fence = 0; fence < int(fences.size()); ++fence) {
+                std::vector<Piece> next;
+                for (Piece& piece : pieces) {
+                    Piece front, back;
+                    if (Split(piece, f, fenceBase + fence, front, back)) {
+                        next.push_back(std::move(front));
+                        next.push_back(std::move(back));
+                    } else {
+                        next.push_back(std::move(piece));
+                    }
+                }
+                pieces.swap(next);
+            }
+        }
         std::vector<Piece> next;
         next.reserve(pieces.size() + 2);
         for (Piece& piece : pieces) {
@@ -483,13 +552,12 @@ std::vector<Piece> Subtraction::Cut(int f, const Solid& other, const std::vector
 
 // Parity of the solid's faces above p along +Y. A ray through a shared edge is given to
 // exactly one of its faces (top-left rule on the faces turned to one winding).
-bool Subtraction::Inside(const Solid& s, const std::vector<int>& faces, const Double3& p) const {
+bool Subtraction::Inside(const std::vector<Tri>& solid, const Double3& p) {
     int count = 0;
-    for (int f : faces) {
-        const Box& box = s.box[std::size_t(f)];
+    for (const Tri& t : solid) {
+        const Box& box = t.box;
         if (p.x < box.min.x || p.x > box.max.x || p.z < box.min.z || p.z > box.max.z || box.max.y < p.y) continue;
-        const auto& t = s.tri[std::size_t(f)];
-        Double3 c[3] = {s.pos[std::size_t(t[0])], s.pos[std::size_t(t[1])], s.pos[std::size_t(t[2])]};
+        Double3 c[3] = {t.c[0], t.c[1], t.c[2]};
         auto edge = [&](const Double3& u, const Double3& v) { return (v.x - u.x) * (p.z - u.z) - (v.z - u.z) * (p.x - u.x); };
         const double area = (c[1].x - c[0].x) * (c[2].z - c[0].z) - (c[1].z - c[0].z) * (c[2].x - c[0].x);
         if (area == 0.0) continue;  // seen edge-on from the ray
@@ -616,18 +684,15 @@ void Subtraction::Emit(int f, const std::array<int, 3>& t, int subMesh, bool fli
     outSub[std::size_t(subMesh)].insert(outSub[std::size_t(subMesh)].end(), index.begin(), index.end());
 }
 
-Mesh Subtraction::Run(int wallSubMesh) {
+Mesh Subtraction::Run(int wallSubMesh, const std::vector<Tri>& above, const std::vector<bool>& untouched,
+                      const Matrix4x4& toWorld) {
     // Cut every face of both solids first: the points of the answer must all exist
     // before any piece takes in its neighbours' points.
-    std::vector<int> allClip(std::size_t(b.Faces())), subjectNear, subjectAbove;
+    std::vector<int> allClip(std::size_t(b.Faces())), subjectNear;
     for (int g = 0; g < b.Faces(); ++g) allClip[std::size_t(g)] = g;
-    for (int f = 0; f < a.Faces(); ++f) {
-        const Box& box = a.box[std::size_t(f)];
-        if (box.Overlaps(b.bounds, 1e-9)) subjectNear.push_back(f);
-        if (box.min.x <= b.bounds.max.x && box.max.x >= b.bounds.min.x && box.min.z <= b.bounds.max.z &&
-            box.max.z >= b.bounds.min.z)
-            subjectAbove.push_back(f);  // what a ray up from inside the clip's box can meet
-    }
+    for (int f = 0; f < a.Faces(); ++f)
+        if (a.box[std::size_t(f)].Overlaps(b.bounds, 1e-9)) subjectNear.push_back(f);
+    const std::vector<Tri> clipTriangles = Triangles(b);
     std::vector<std::vector<Piece>> pieces(std::size_t(a.Faces() + b.Faces()));
     for (int f = 0; f < a.Faces(); ++f) pieces[std::size_t(f)] = Cut(f, b, allClip);
     for (int g = 0; g < b.Faces(); ++g) pieces[std::size_t(g + b.faceBase)] = Cut(g + b.faceBase, a, subjectNear);
@@ -645,12 +710,35 @@ Mesh Subtraction::Run(int wallSubMesh) {
             centre = centre * (1.0 / double(piece.v.size()));
             Box point;
             point.Add(centre);
-            const bool inside = point.Overlaps(other.bounds, 0.0) && Inside(other, isClip ? subjectAbove : allClip, centre);
+            const bool inside = point.Overlaps(other.bounds, 0.0) && Inside(isClip ? above : clipTriangles, centre);
             if (inside != isClip) continue;  // the subject keeps what is outside the clip, the clip what is inside
             triangles.clear();
             Triangulate(WithTJunctions(piece), triangles);
             const int subMesh = isClip ? wall : a.sub[std::size_t(f)];
             for (const auto& t : triangles) Emit(f, t, subMesh, isClip);
+        }
+    }
+
+    // The faces far from the clip, as they were.
+    const Mesh& subject = *a.mesh;
+    std::vector<int> copied(subject.Vertices().size(), -1);
+    std::size_t triangle = 0;
+    for (int subMesh = 0; subMesh < subject.SubMeshCount(); ++subMesh) {
+        const auto& indices = subject.GetTriangles(subMesh);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            if (!untouched[triangle++]) continue;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::uint32_t v = indices[i + k];
+                if (copied[v] < 0) {
+                    copied[v] = int(outPos.size());
+                    outPos.push_back(Apply(toWorld, subject.Vertices()[v]).ToFloat());
+                    outNormal.push_back(v < subject.Normals().size()
+                                            ? Vector3::Normalize(a.normalMatrix.MultiplyVector(subject.Normals()[v]))
+                                            : Vector3::zero);
+                    outUv.push_back(v < subject.Uv().size() ? subject.Uv()[v] : Vector2::zero);
+                }
+                outSub[std::size_t(subMesh)].push_back(std::uint32_t(copied[v]));
+            }
         }
     }
 
@@ -698,10 +786,9 @@ Mesh Moved(const Mesh& subject, const Matrix4x4& toWorld, int subMeshes) {
 
 Mesh Subtract(const Mesh& subject, const Matrix4x4& subjectToWorld, const Mesh& clip, const Matrix4x4& clipToWorld,
               int wallSubMesh) {
-    Solid a = Weld(subject, subjectToWorld);
-    Solid b = Weld(clip, clipToWorld);
     const int subMeshes = std::max(std::max(1, subject.SubMeshCount()), wallSubMesh < 0 ? subject.SubMeshCount() + 1 : wallSubMesh + 1);
-    if (b.pos.empty() || a.pos.empty()) return Moved(subject, subjectToWorld, subMeshes);
+    Solid b = Weld(clip, clipToWorld);
+    if (b.pos.empty() || subject.Vertices().empty()) return Moved(subject, subjectToWorld, subMeshes);
     // Grow and turn the clip a hair, so that no face of it lies exactly in a face of
     // the subject: flush faces then open up instead of leaving a skin.
     Box clipBounds;
@@ -712,11 +799,45 @@ Mesh Subtract(const Mesh& subject, const Matrix4x4& subjectToWorld, const Mesh& 
         const Double3 r = p - centre;
         p = centre + r * (1.0 + kGrow) + Cross(axis, r) * kTurn;
     }
-    Index(a);
     Index(b);
-    if (!a.bounds.Overlaps(b.bounds, 0.0)) return Moved(subject, subjectToWorld, subMeshes);
+
+    // Only the faces that reach the clip's box, and their neighbours across an edge
+    // (which may take points on that edge), are worked on; the rest is copied.
+    std::vector<Double3> world(subject.Vertices().size());
+    for (std::size_t i = 0; i < world.size(); ++i) world[i] = Apply(subjectToWorld, subject.Vertices()[i]);
+    const auto triangles = subject.Triangles();
+    const std::size_t count = triangles.size() / 3;
+    std::vector<bool> near(count), region(count);
+    std::unordered_map<FloatKey, int, FloatKeyHash> nearCorners;
+    std::vector<Tri> above;
+    for (std::size_t t = 0; t < count; ++t) {
+        Tri tri;
+        for (int k = 0; k < 3; ++k) {
+            tri.c[k] = world[triangles[3 * t + std::size_t(k)]];
+            tri.box.Add(tri.c[k]);
+        }
+        near[t] = tri.box.Overlaps(b.bounds, 1e-9);
+        if (near[t])
+            for (int k = 0; k < 3; ++k) nearCorners.try_emplace(Bits(subject.Vertices()[triangles[3 * t + std::size_t(k)]]), 0);
+        if (tri.box.min.x <= b.bounds.max.x && tri.box.max.x >= b.bounds.min.x && tri.box.min.z <= b.bounds.max.z &&
+            tri.box.max.z >= b.bounds.min.z)
+            above.push_back(tri);
+    }
+    Box bounds;
+    for (const Double3& p : world) bounds.Add(p);
+    if (!bounds.Overlaps(b.bounds, 0.0)) return Moved(subject, subjectToWorld, subMeshes);
+    std::vector<bool> untouched(count);
+    for (std::size_t t = 0; t < count; ++t) {
+        int shared = 0;
+        for (int k = 0; k < 3; ++k) shared += nearCorners.count(Bits(subject.Vertices()[triangles[3 * t + std::size_t(k)]])) ? 1 : 0;
+        region[t] = near[t] || shared >= 2;
+        untouched[t] = !region[t];
+    }
+    Solid a = Weld(subject, subjectToWorld, &region);
+    Index(a);
+    a.bounds = bounds;  // a clip inside the subject but near none of its faces is inside all of it
     Subtraction subtraction(a, b);
-    return subtraction.Run(wallSubMesh);
+    return subtraction.Run(wallSubMesh, above, untouched, subjectToWorld);
 }
 
 }  // namespace engine::MeshBoolean
