@@ -44,6 +44,9 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
 #include "game/services/ads/AdManager.h"
+#include "game/tools/binding/Binding.h"
+#include "game/tools/binding/NeedleController.h"
+#include "game/tools/binding/Springs.h"
 #include "game/tools/stickers/Decal.h"
 #include "game/tools/stickers/ListDecal.h"
 
@@ -118,10 +121,21 @@ struct LevelPlay {
     std::string error;            // empty when the bot won the level
     std::vector<double> frames;   // milliseconds, from the level's load to the hub's
     int stickersAtOnce = 0;       // the most placed stickers shown in one frame
+    std::vector<double> spring;   // the frames of them with the punch machine or the spring out
+    std::vector<double> sewing;   // the frames with the needle out
 };
 
-// One launch in which the bot goes to the level and wins it.
-LevelPlay PlayLevel(const std::string& levelId, bool render) {
+// Which binding tool is out, if any.
+enum class BindingTool { None, Spring, Sewing };
+BindingTool BindingShown() {
+    if (engine::FindObjectOfType<bindery::Binding>() || engine::FindObjectOfType<bindery::Springs>()) return BindingTool::Spring;
+    if (engine::FindObjectOfType<bindery::NeedleController>()) return BindingTool::Sewing;
+    return BindingTool::None;
+}
+
+// One launch in which the bot goes to the level and wins it, and then `more` levels
+// after it (frames counted only for the first).
+LevelPlay PlayLevel(const std::string& levelId, bool render, int more = 0) {
     FreshLaunch launch;
     LevelPlay play;
     const std::shared_ptr<const bindery::Level> target = WinLevelsBefore(levelId);
@@ -175,9 +189,19 @@ LevelPlay PlayLevel(const std::string& levelId, bool render) {
                 }
             }
             if (levelAt == 0) continue;
-            play.frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+            const double ms = std::chrono::duration<double, std::milli>(end - begin).count();
+            switch (BindingShown()) {
+                case BindingTool::Spring: play.spring.push_back(ms); break;
+                case BindingTool::Sewing: play.sewing.push_back(ms); break;
+                case BindingTool::None: break;
+            }
+            // Two scenes (a level and the hub after it) per further level.
+            if (history.size() > levelAt + 1) {
+                left = history.size() > levelAt + 1 + 2 * size_t(more) && history.back() == bindery::SceneNames::Room;
+                continue;
+            }
+            play.frames.push_back(ms);
             play.stickersAtOnce = std::max(play.stickersAtOnce, StickersShown());
-            left = history.size() > levelAt + 1;
         }
         const bool won = left && history.back() == bindery::SceneNames::Room && target->IsDone();
         if (play.error.empty() && !won) play.error = "the bot did not win " + levelId + " within the frame limit";
@@ -223,8 +247,34 @@ void BM_AutoplayLevel(benchmark::State& state, const char* levelId, bool render,
                                 .c_str());
 }
 
+// The bot's first two levels: it binds the first with the spring (the punch machine,
+// then winding) and the second by sewing. Frame times while each binding tool is out.
+void BM_AutoplayBinding(benchmark::State& state, bool render) {
+    engine::logging::SetStderr(false);
+    engine::Resources::SetRoot(BINDERY_ASSETS_DIR);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LevelPlay play;
+    for (auto _ : state) play = PlayLevel("level_01", render, 1);
+    if (!play.error.empty()) {
+        state.SkipWithError(play.error.c_str());
+        return;
+    }
+    if (play.spring.empty() || play.sewing.empty()) {
+        state.SkipWithError("the bot did not bind one level each way");
+        return;
+    }
+    state.counters["spring_frames"] = double(play.spring.size());
+    state.counters["spring_p99_ms"] = Percentile(play.spring, 99);
+    state.counters["spring_max_ms"] = *std::max_element(play.spring.begin(), play.spring.end());
+    state.counters["sew_frames"] = double(play.sewing.size());
+    state.counters["sew_p99_ms"] = Percentile(play.sewing, 99);
+    state.counters["sew_max_ms"] = *std::max_element(play.sewing.begin(), play.sewing.end());
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_AutoplayBinding, SpringThenSew_OffScreenGL, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_AutoplayBinding, SpringThenSew_NullDevice, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_AutoplayLevel, PaintIntro_OffScreenGL, "level_01", true, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_AutoplayLevel, PaintIntro_NullDevice, "level_01", false, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_AutoplayLevel, Stencil_OffScreenGL, "level_10", true, 0)->Unit(benchmark::kMillisecond)->Iterations(1);

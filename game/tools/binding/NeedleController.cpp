@@ -23,7 +23,11 @@ bool AnyFingerDown() {
 
 void NeedleController::Start() {
     GameState* game = GameState::Instance();
-    if (!game || !game->level) return;
+    if (!game) return;
+    game->onPreWin.AddListener([self = engine::Ref<NeedleController>(this)] {
+        if (self) self->FinishNow();
+    });
+    if (!game->level) return;
     const auto material = ThreadMaterial::Load(game->level->material);
     if (!material) return;
     for (const engine::Ref<PointGenerator>& stitch : pointGenerators)
@@ -81,7 +85,21 @@ void NeedleController::Advance() {
     if (current > 1.0f && f > JumpFrom) current = float(k + 1);
 }
 
+void NeedleController::FinishNow() {
+    if (finished) return;
+    isDone = ani = true;
+    for (std::size_t i = 0; i < pointGenerators.size(); ++i) {
+        PointGenerator* stitch = pointGenerators[i].Get();
+        if (!stitch) continue;
+        if (float(i) + 1.0f > current) stitch->ChangeRatio(1.0);  // not reached yet: drawn whole
+        stitch->Settle();
+    }
+    Finish();
+}
+
 void NeedleController::Finish() {
+    if (finished) return;
+    finished = true;
     for (const engine::Ref<PointGenerator>& stitch : pointGenerators)
         if (stitch) stitch->Bake();
     GameState* game = GameState::Instance();

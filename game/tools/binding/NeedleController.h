@@ -45,6 +45,11 @@ protected:
 private:
     void Advance();
     void Finish();
+    // The win came before the run ended (the sparkle offer answered early): every
+    // stitch is drawn and pulled tight at once and goes with the notebook as it rises.
+    void FinishNow();
+
+    bool finished = false;
 };
 
 }  // namespace bindery

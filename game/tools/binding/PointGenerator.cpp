@@ -36,7 +36,7 @@ void PointGenerator::ChangeMaterial(std::shared_ptr<engine::Material> material) 
 void PointGenerator::MovePoint(int index, Vector3 from, Vector3 to, float delay) {
     const engine::Ref<PointGenerator> self(this);
     auto along = std::make_shared<float>(0.0f);
-    engine::Tweens::To([along] { return *along; },
+    pulls.push_back(engine::Tweens::To([along] { return *along; },
                        [self, along, index, from, to](float t) {
                            *along = t;
                            if (engine::Spline* path = self ? self->Computer() : nullptr)
@@ -44,7 +44,7 @@ void PointGenerator::MovePoint(int index, Vector3 from, Vector3 to, float delay)
                        },
                        1.0f, TightenSeconds)
         .SetEase(engine::Ease::Linear)
-        .SetDelay(delay);
+        .SetDelay(delay));
 }
 
 void PointGenerator::Animation(float delay) {
@@ -60,6 +60,13 @@ void PointGenerator::Animation(float delay) {
         const Vector3 q3 = path->GetPointPosition(3);
         MovePoint(3, q3, q3 - TuckEnd, delay);
     }
+}
+
+void PointGenerator::Settle() {
+    Animation(0.0f);
+    for (const engine::TweenHandle& pull : pulls) pull.Kill(true);
+    pulls.clear();
+    if (engine::TubeGenerator* tube = tubeGenerator.Get()) tube->Rebuild();
 }
 
 void PointGenerator::Bake() {

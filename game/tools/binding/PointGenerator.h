@@ -5,12 +5,14 @@
 // draws it up to a fraction (ChangeRatio); at the end a tightening pulls its top
 // points in once, and Bake freezes the tube.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/geometry/Spline.h"
 #include "engine/geometry/Tube.h"
 #include "engine/render/Material.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace bindery {
 
@@ -42,10 +44,15 @@ public:
     void Animation(float delay);
     // The tube stops being rebuilt.
     void Bake();
+    // Pulled tight at once (the tightening started now if it had not, and ended), the
+    // tube drawn to where the needle left it and rebuilt, ready to bake.
+    void Settle();
 
     void Refs(engine::RefVisitor& visit) override { visit(tubeGenerator); }
 
 private:
+    std::vector<engine::TweenHandle> pulls;  // the tightening's point tweens
+
     // Point index moves from `from` to `to` over TightenSeconds, linearly, after delay.
     void MovePoint(int index, engine::Vector3 from, engine::Vector3 to, float delay);
 };

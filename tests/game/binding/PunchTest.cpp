@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "game/tools/binding/Area.h"
 #include "game/tools/binding/BindLeg.h"
+#include "game/tools/binding/CSG.h"
 #include "game/tools/binding/Binding.h"
 #include "game/tools/binding/ForceBar.h"
 #include "tests/game/binding/BindingFixture.h"
@@ -183,6 +184,36 @@ TEST_F(PunchTest, LegsCutTheirHolesInTurnAndTheMachineLeavesWithTheCoverPunched)
     // Rays down through the holes pass the cover; beside them they hit it.
     for (bool hit : CoverHitAt(kLegs)) EXPECT_FALSE(hit) << "a ray into a hole passes through";
     EXPECT_TRUE(engine::Physics::Raycast(engine::Ray({0.4f, 1.0f, 0.0f}, Vector3::down), 5.0f));
+}
+
+TEST_F(PunchTest, CsgMoveJumpsTheClipOnceAndCutsWhereItLands) {
+    NoteBookController& book = Notebook({0, 0, 0});
+    engine::GameObject& pin = engine::CreateGameObject("Pin");
+    pin.AddComponent<engine::MeshFilter>().SetSharedMesh(
+        std::make_shared<engine::Mesh>(engine::MeshKit::Cylinder(0.05f, 0.4f, 24)));
+    pin.transform().SetPosition({0.3f, 0.0f, -0.5f});
+    CSG& csg = engine::CreateGameObject("CSG").AddComponent<CSG>();
+    csg.subj = book.target;
+    csg.clip = &pin;
+    csg.result = book.target;
+    csg.space = 0.5f;
+    csg.Move();
+    csg.Move();  // a jump is running: ignored
+    EXPECT_FALSE(csg.canMove);
+    Seconds(CSG::JumpSeconds + 2 * kFrame);
+    EXPECT_TRUE(csg.canMove);
+    ExpectNear(pin.transform().Position(), {0.3f, 0.0f, 0.0f});  // one jump of `space`, not two
+    // Cut by the component shifts the answer by its fixed offset: the hole sits under the pin, moved.
+    const engine::Bounds walls = [&] {
+        const auto mesh = book.target->GetComponent<engine::MeshFilter>()->sharedMesh();
+        engine::Bounds b(mesh->Vertices()[mesh->GetTriangles(1)[0]], Vector3::zero);
+        for (std::uint32_t i : mesh->GetTriangles(1)) b.Encapsulate(mesh->Vertices()[i]);
+        return b;
+    }();
+    EXPECT_NEAR(walls.center.x, 0.3f, 1e-3f);
+    EXPECT_NEAR(walls.center.y, -CSG::TestOffset.y, 1e-3f);
+    EXPECT_NEAR(walls.center.z, 0.0f, 1e-3f);
+    EXPECT_EQ(CSG::GetVertexWorldPosition({1, 0, 0}, pin.transform()), Vector3(1.3f, 0.0f, 0.0f));
 }
 
 }  // namespace

@@ -132,6 +132,22 @@ TEST_F(SewTest, LiftingPastEightyOpensTheOfferOnceAndTheRunEndsByItselfTightened
     EXPECT_EQ(mesh->Version(), version);
 }
 
+TEST_F(SewTest, AWinBeforeTheRunEndsPullsEveryStitchTightAndTakesThemAlong) {
+    std::vector<Vector3> before;
+    for (PointGenerator* stitch : stitches) before.push_back(stitch->Computer()->GetPointPosition(1));
+    Hold(3.7f);
+    Lift();
+    game->onPreWin.Invoke();  // the sparkle offer answered at once
+    for (int i = 0; i < kStitches; ++i) {
+        EXPECT_EQ(stitches[std::size_t(i)]->Computer()->GetPointPosition(1), before[std::size_t(i)] - PointGenerator::PullFirst);
+        EXPECT_FALSE(stitches[std::size_t(i)]->tubeGenerator->autoUpdate) << "baked";
+        EXPECT_GT(stitches[std::size_t(i)]->tubeGenerator->clipTo, 0.85) << "drawn";
+    }
+    EXPECT_EQ(row->transform().Parent().Get(), &game->noteBook->transform());
+    Seconds(3.0f);  // the scheduled finish finds nothing left to do
+    EXPECT_EQ(row->transform().Parent().Get(), &game->noteBook->transform());
+}
+
 TEST_F(SewTest, StitchIStartsTighteningAfterIQuarterSeconds) {
     engine::Input::QueuePointer(engine::Input::PointerAction::Down, kDesk);
     for (int i = 0; i < 400 && !needle->ani; ++i) Frames(1);  // the frame the wave starts
