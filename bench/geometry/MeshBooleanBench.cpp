@@ -1,7 +1,8 @@
 // One punch through the notebook's cover (a 24-sided pin, as the punch machine's heads)
 // and ten in a row into the same cover, with our mesh subtraction and, when CGAL is
 // installed, with CGAL's corefinement difference on the same meshes in the same run.
-// "per_punch_ms" is the mean over the ten, "slowest_ms" the worst of them.
+// "per_punch_ms" is the mean over the ten; "slowest_ms" the mean time of the slowest of
+// the ten (the last ones cut a cover already holed), "worst_ms" the single worst punch.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +31,19 @@ Mesh Cover() { return engine::MeshKit::RoundedBox({1.4f, 0.04f, 2.0f}, 0.015f, 3
 Mesh Pin() { return engine::MeshKit::Cylinder(0.045f, 0.45f, 24); }
 Matrix4x4 PinAt(int k) { return Matrix4x4::Translate({-0.57f, 0.0f, -0.9f + 0.2f * float(k)}); }
 
+// each: the summed time of punch k over all iterations.
+void Counters(benchmark::State& state, const std::vector<double>& each, double worst) {
+    const double runs = double(state.iterations());
+    double total = 0, slowest = 0;
+    for (double sum : each) {
+        total += sum;
+        slowest = std::max(slowest, sum / runs);
+    }
+    state.counters["per_punch_ms"] = total / (double(each.size()) * runs);
+    state.counters["slowest_ms"] = slowest;
+    state.counters["worst_ms"] = worst;
+}
+
 void BM_OnePunch(benchmark::State& state) {
     const Mesh cover = Cover(), pin = Pin();
     for (auto _ : state) benchmark::DoNotOptimize(engine::MeshBoolean::Subtract(cover, Matrix4x4::identity, pin, PinAt(4), 1));
@@ -39,7 +53,8 @@ BENCHMARK(BM_OnePunch)->Unit(benchmark::kMillisecond);
 
 void BM_TenPunchesInARow(benchmark::State& state) {
     const Mesh cover = Cover(), pin = Pin();
-    double slowest = 0, total = 0;
+    std::vector<double> each(10, 0.0);
+    double worst = 0;
     std::size_t triangles = 0;
     for (auto _ : state) {
         Mesh book = cover;
@@ -47,13 +62,12 @@ void BM_TenPunchesInARow(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             book = engine::MeshBoolean::Subtract(book, Matrix4x4::identity, pin, PinAt(k), 1);
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            slowest = std::max(slowest, ms);
-            total += ms;
+            each[std::size_t(k)] += ms;
+            worst = std::max(worst, ms);
         }
         triangles = book.Triangles().size() / 3;
     }
-    state.counters["per_punch_ms"] = total / (10.0 * double(state.iterations()));
-    state.counters["slowest_ms"] = slowest;
+    Counters(state, each, worst);
     state.counters["triangles_out"] = double(triangles);
 }
 BENCHMARK(BM_TenPunchesInARow)->Unit(benchmark::kMillisecond);
@@ -94,7 +108,8 @@ void BM_TenPunchesInARowCgal(benchmark::State& state) {
     const Surface cover = ToSurface(Cover(), Matrix4x4::identity);
     std::vector<Surface> pins;
     for (int k = 0; k < 10; ++k) pins.push_back(ToSurface(Pin(), PinAt(k)));
-    double slowest = 0, total = 0;
+    std::vector<double> each(10, 0.0);
+    double worst = 0;
     for (auto _ : state) {
         Surface book = cover;
         for (int k = 0; k < 10; ++k) {
@@ -102,13 +117,12 @@ void BM_TenPunchesInARowCgal(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             CGAL::Polygon_mesh_processing::corefine_and_compute_difference(book, pin, out);
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            slowest = std::max(slowest, ms);
-            total += ms;
+            each[std::size_t(k)] += ms;
+            worst = std::max(worst, ms);
             book = std::move(out);
         }
     }
-    state.counters["per_punch_ms"] = total / (10.0 * double(state.iterations()));
-    state.counters["slowest_ms"] = slowest;
+    Counters(state, each, worst);
 }
 BENCHMARK(BM_TenPunchesInARowCgal)->Unit(benchmark::kMillisecond);
 #endif

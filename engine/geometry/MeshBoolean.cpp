@@ -378,6 +378,9 @@ private:
     std::vector<int> WithTJunctions(const Piece& piece) const;
     void Triangulate(const std::vector<int>& polygon, std::vector<std::array<int, 3>>& out);
     void Emit(int f, const std::array<int, 3>& t, int subMesh, bool flip);
+    // Points closer than floats can tell apart become one; the triangles between them
+    // have no area left and go.
+    void CollapseTiny();
 
     // A side of the clip's box, a little outside it: a big face is first cut down to the
     // part near the clip, so the clip's own cuts stay short and the pieces few.
@@ -684,6 +687,22 @@ void Subtraction::Emit(int f, const std::array<int, 3>& t, int subMesh, bool fli
     outSub[std::size_t(subMesh)].insert(outSub[std::size_t(subMesh)].end(), index.begin(), index.end());
 }
 
+void Subtraction::CollapseTiny() {
+    std::unordered_map<FloatKey, int, FloatKeyHash> place;
+    std::vector<int> placeOf(outPos.size());
+    for (std::size_t i = 0; i < outPos.size(); ++i)
+        placeOf[i] = place.try_emplace(Bits(outPos[i]), int(place.size())).first->second;
+    for (auto& indices : outSub) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const int p0 = placeOf[indices[i]], p1 = placeOf[indices[i + 1]], p2 = placeOf[indices[i + 2]];
+            if (p0 == p1 || p1 == p2 || p2 == p0) continue;
+            for (int k = 0; k < 3; ++k) indices[kept++] = indices[i + std::size_t(k)];
+        }
+        indices.resize(kept);
+    }
+}
+
 Mesh Subtraction::Run(int wallSubMesh, const std::vector<Tri>& above, const std::vector<bool>& untouched,
                       const Matrix4x4& toWorld) {
     // Cut every face of both solids first: the points of the answer must all exist
@@ -719,6 +738,8 @@ Mesh Subtraction::Run(int wallSubMesh, const std::vector<Tri>& above, const std:
         }
     }
 
+    CollapseTiny();
+
     // The faces far from the clip, as they were.
     const Mesh& subject = *a.mesh;
     std::vector<int> copied(subject.Vertices().size(), -1);
@@ -740,22 +761,6 @@ Mesh Subtraction::Run(int wallSubMesh, const std::vector<Tri>& above, const std:
                 outSub[std::size_t(subMesh)].push_back(std::uint32_t(copied[v]));
             }
         }
-    }
-
-    // Points closer than floats can tell apart become one; the triangles between them
-    // have no area left and go.
-    std::unordered_map<FloatKey, int, FloatKeyHash> place;
-    std::vector<int> placeOf(outPos.size());
-    for (std::size_t i = 0; i < outPos.size(); ++i)
-        placeOf[i] = place.try_emplace(Bits(outPos[i]), int(place.size())).first->second;
-    for (auto& indices : outSub) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const int p0 = placeOf[indices[i]], p1 = placeOf[indices[i + 1]], p2 = placeOf[indices[i + 2]];
-            if (p0 == p1 || p1 == p2 || p2 == p0) continue;
-            for (int k = 0; k < 3; ++k) indices[kept++] = indices[i + std::size_t(k)];
-        }
-        indices.resize(kept);
     }
 
     Mesh mesh;
@@ -808,7 +813,14 @@ Mesh Subtract(const Mesh& subject, const Matrix4x4& subjectToWorld, const Mesh& 
     const auto triangles = subject.Triangles();
     const std::size_t count = triangles.size() / 3;
     std::vector<bool> near(count), region(count);
-    std::unordered_map<FloatKey, int, FloatKeyHash> nearCorners;
+    // Corners by place: a hash of the position (a collision only adds a face to the region).
+    std::vector<std::uint64_t> place(subject.Vertices().size());
+    for (std::size_t i = 0; i < place.size(); ++i) {
+        const FloatKey k = Bits(subject.Vertices()[i]);
+        place[i] = (std::uint64_t(k.x) * 0x9E3779B97F4A7C15ull) ^ (std::uint64_t(k.y) * 0xC2B2AE3D27D4EB4Full) ^
+                   (std::uint64_t(k.z) * 0x165667B19E3779F9ull);
+    }
+    std::vector<std::uint64_t> nearCorners;
     std::vector<Tri> above;
     for (std::size_t t = 0; t < count; ++t) {
         Tri tri;
@@ -818,7 +830,7 @@ Mesh Subtract(const Mesh& subject, const Matrix4x4& subjectToWorld, const Mesh& 
         }
         near[t] = tri.box.Overlaps(b.bounds, 1e-9);
         if (near[t])
-            for (int k = 0; k < 3; ++k) nearCorners.try_emplace(Bits(subject.Vertices()[triangles[3 * t + std::size_t(k)]]), 0);
+            for (int k = 0; k < 3; ++k) nearCorners.push_back(place[triangles[3 * t + std::size_t(k)]]);
         if (tri.box.min.x <= b.bounds.max.x && tri.box.max.x >= b.bounds.min.x && tri.box.min.z <= b.bounds.max.z &&
             tri.box.max.z >= b.bounds.min.z)
             above.push_back(tri);
@@ -826,10 +838,12 @@ Mesh Subtract(const Mesh& subject, const Matrix4x4& subjectToWorld, const Mesh& 
     Box bounds;
     for (const Double3& p : world) bounds.Add(p);
     if (!bounds.Overlaps(b.bounds, 0.0)) return Moved(subject, subjectToWorld, subMeshes);
+    std::sort(nearCorners.begin(), nearCorners.end());
     std::vector<bool> untouched(count);
     for (std::size_t t = 0; t < count; ++t) {
         int shared = 0;
-        for (int k = 0; k < 3; ++k) shared += nearCorners.count(Bits(subject.Vertices()[triangles[3 * t + std::size_t(k)]])) ? 1 : 0;
+        for (int k = 0; k < 3; ++k)
+            shared += std::binary_search(nearCorners.begin(), nearCorners.end(), place[triangles[3 * t + std::size_t(k)]]) ? 1 : 0;
         region[t] = near[t] || shared >= 2;
         untouched[t] = !region[t];
     }

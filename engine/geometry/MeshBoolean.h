@@ -11,12 +11,16 @@
 // walls of the hole, turned inside out, in sub-mesh wallSubMesh (by default a new one
 // after the subject's), with the clip's uv.
 //
-// How: every triangle is cut by the planes of the other mesh's triangles that cross
-// it, into convex pieces that each lie wholly inside or outside the other solid.
-// Points are named by what made them (an edge and a plane, or two planes in a face),
-// so both sides of a shared edge and both meshes along the cut curve use the same
-// points; sides are decided exactly for input points. The clip is grown by a few parts
-// in a million first, so faces that lie flush with the subject's open up cleanly.
+// How: every triangle near the other mesh is cut by the planes of the other mesh's
+// triangles that cross it, into convex pieces that each lie wholly inside or outside
+// the other solid (told by the parity of a ray straight up). Points are named by what
+// made them (an edge and a plane, or three planes), so both sides of a shared edge and
+// both meshes along the cut curve use the same points, and every piece takes in the
+// points its neighbours put on its edges; sides are decided exactly for input points.
+// Faces far from the clip are copied as they are; a big face near it is first cut down
+// to the clip's box, so a punch adds triangles only around its hole. The clip is grown
+// by a few parts in a million first, so faces that lie flush with the subject's open up
+// cleanly (a clip resting on the subject from outside leaves a dent that deep).
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Mesh.h"
 
