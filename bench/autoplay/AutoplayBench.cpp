@@ -44,6 +44,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
 #include "game/services/ads/AdManager.h"
+#include "game/play/notebook/NoteBookController.h"
 #include "game/tools/binding/Binding.h"
 #include "game/tools/binding/NeedleController.h"
 #include "game/tools/binding/Springs.h"
@@ -190,7 +191,11 @@ LevelPlay PlayLevel(const std::string& levelId, bool render, int more = 0) {
             }
             if (levelAt == 0) continue;
             const double ms = std::chrono::duration<double, std::milli>(end - begin).count();
-            switch (BindingShown()) {
+            // A binding tool's frames until the win begins: the notebook rises to its
+            // success pose (and the saves are written).
+            const auto* book = engine::FindObjectOfType<bindery::NoteBookController>();
+            const bool winning = book && book->transform().Position().y > 0.5f;
+            switch (winning ? BindingTool::None : BindingShown()) {
                 case BindingTool::Spring: play.spring.push_back(ms); break;
                 case BindingTool::Sewing: play.sewing.push_back(ms); break;
                 case BindingTool::None: break;

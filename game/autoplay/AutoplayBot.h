@@ -20,6 +20,9 @@
 //   hold hint (spring, needle) presses and holds; once the hint has gone (80 %),
 //             every other time it lifts at once (the sparkle offer opens, the binding
 //             ends by itself), else holds on a little before lifting
+//   win panel continue, then the preset bonus, then the multiplier, and so on; a
+//             rewarded ad it watches to the end
+//   rate      dismisses the hub's rate prompt
 // A stroke is steered by watching where the nozzle points: each frame the finger
 // moves so that the paint point heads for the stroke's next point at a steady speed.
 #include <cstdint>
@@ -61,6 +64,8 @@ private:
     void Look();
     void LookAtLevel(GameState& game);
     void LookAtHub();
+    // True when the win panel is on the screen (and answered).
+    bool LookAtWinPanel();
     void LookAtStickers(GameState& game, bool nextShown);
     void LookAtStencil();
     void LookAtForceBar(const Sight::Bar& bar);
@@ -93,6 +98,8 @@ private:
     std::string sceneName;
     int lastLevel = 0;
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
+    int panels = 0;    // win panels seen: the way out turns with each
+    int panelChoice = -1;  // this screen's way out, once its panel is seen
 
     bool fingerDown = false;
     engine::Vector2 commanded;  // the finger's position queued last tick (the game reads it this frame)

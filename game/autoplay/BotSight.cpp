@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/FadeImage.h"
+#include "game/services/ads/RewardedAdOverlay.h"
 #include "game/play/notebook/NoteBookController.h"
 #include "game/tools/stickers/Decal.h"
 #include "game/tools/stickers/ItemDecal.h"
@@ -68,6 +69,12 @@ void Sight::Refresh() {
         if (area->areaType == AreaType::Perfect) perfectZone = dynamic_cast<engine::RectTransform*>(&area->transform());
     spring = engine::FindObjectOfType<Springs>(true);
     needle = engine::FindObjectOfType<NeedleController>(true);
+    named.clear();
+    std::vector<std::string> wanted = landmarks.winChoices;
+    wanted.insert(wanted.end(), {landmarks.winPanel, landmarks.ratePanel, landmarks.rateDismiss});
+    for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
+        if (std::find(wanted.begin(), wanted.end(), rect->gameObject().Name()) != wanted.end())
+            named.push_back(engine::Ref<engine::GameObject>(&rect->gameObject()));
 }
 
 std::optional<Sight::Bar> Sight::ForceBarShown() const {
@@ -84,6 +91,18 @@ bool Sight::HoldHintShown() const {
     const Springs* s = spring.Get();
     const NeedleController* n = needle.Get();
     return (s && Shown(s->tutorial.Get())) || (n && Shown(n->tutorial.Get()));
+}
+
+const engine::GameObject* Sight::Named(const std::string& name) const {
+    for (const auto& object : named)
+        if (object && object->Name() == name && Shown(object.Get())) return object.Get();
+    return nullptr;
+}
+
+bool Sight::AdPlaying() {
+    for (RewardedAdOverlay* overlay : engine::World::Current().FindObjectsOfType<RewardedAdOverlay>(false))
+        if (overlay->IsPlaying()) return true;
+    return false;
 }
 
 bool Sight::Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }

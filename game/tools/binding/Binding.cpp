@@ -4,6 +4,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/Cooldown.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/audio/VibrateManager.h"
 #include "game/play/GameState.h"
@@ -60,8 +61,13 @@ void Binding::Punch(int i) {
         // it in the cover's frame (the cover is neither turned nor scaled).
         GameObject& cover = *book->target;
         CSG::Cut(cover, leg->target->gameObject(), cover, cover.transform().Position());
+        // The pages under it a frame later, so one frame never pays for two cuts (the
+        // leg stays closed that long).
+        const Ref<GameObject> head(&leg->target->gameObject());
         for (const Ref<GameObject>& page : pages)
-            if (page) CSG::Cut(*page, leg->target->gameObject(), *page, page->transform().Position());
+            Cooldown::Create(0.0f, [page, head] {
+                if (page && head) CSG::Cut(*page, *head, *page, page->transform().Position());
+            });
     }
     if (leg->particleSystem) leg->particleSystem->Play();
     if (VibrateManager* haptics = VibrateManager::Instance()) haptics->Haptic(HapticType::LightImpact);
