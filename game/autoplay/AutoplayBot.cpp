@@ -85,15 +85,20 @@ void AutoplayBot::LookAtLevel(GameState& game) {
     }
     engine::Transform* popup = game.endPopup.Get();
     const bool popupShown = popup && Sight::Shown(&popup->gameObject());
-    if (!popupShown) popupAnswered = false;
-    if (popupShown && popupAnswered) return;  // it is on its way out: one answer is enough
+    if (!popupShown && popupAnswered) {
+        ++bindings;  // the answer took: the popup has gone
+        popupAnswered = false;
+    }
+    // On its way out, one answer is enough; one that has not taken (the popup was still
+    // popping in) is given again.
+    if (popupShown && popupAnswered && clock - popupAnsweredAt < PopupLeaves) return;
     if (popupShown) {
         // Its choices in order: spring, then sewing.
         const auto choices = Sight::ButtonsUnder(popup->gameObject());
         if (choices.empty()) return;
         if (auto centre = Sight::CentreOf(*choices[size_t(bindings) % choices.size()])) {
-            ++bindings;
             popupAnswered = true;
+            popupAnsweredAt = clock;
             Tap(*centre);
         }
         return;

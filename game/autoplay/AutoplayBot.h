@@ -51,6 +51,7 @@ public:
     static constexpr float SheetSettles = 2.2f;  // a stencil sheet slides in and lies flat
     static constexpr float SheetLifts = 3.2f;    // hands off this long and a covered sheet lifts
     static constexpr float StickerSpot = 30.0f;  // pixels from its spot a sticker may lie
+    static constexpr float PopupLeaves = 1.5f;   // an answered end popup is gone within this
     static constexpr float HoldOn = 1.6f;        // held this long after the hold hint has gone
     static constexpr float HoldAtMost = 12.0f;   // a hold never lasts longer
 
@@ -115,6 +116,7 @@ private:
     engine::Vector2 dragTo;
 
     bool popupAnswered = false;  // the end popup on the screen has had its answer
+    float popupAnsweredAt = 0.0f;
     bool barTapped = false;  // the force bar of this play has had its tap
     int punches = 0;         // force bars tapped: odd ones wait for Perfect
     int holds = 0;           // holds begun: even ones lift as soon as the hint goes
