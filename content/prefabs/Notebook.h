@@ -27,6 +27,7 @@ struct NotebookParts {
     NoteBookController* controller = nullptr;
     TestPaint* stamp = nullptr;  // Cover Stamp
     Fill* fill = nullptr;        // Cover Fill
+    engine::GameObject* pages = nullptr;  // Pages
 };
 
 NotebookParts BuildNotebook(engine::Scene& scene, engine::Ref<engine::Transform> parent = {});

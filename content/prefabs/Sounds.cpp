@@ -34,6 +34,7 @@ const SoundBank& Sounds() {
         SoundBank made{
             Load("click"), Load("whoosh"), Load("coin"), Load("success"),
             Load("spray"), Load("plop"),   Load("snip"), Load("music"), {},
+            Load("punch"), Load("stitch"),
         };
         made.plops = {Pitched(made.plop, 0.89f), made.plop, Pitched(made.plop, 1.12f)};
         return made;

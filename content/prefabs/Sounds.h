@@ -19,6 +19,8 @@ struct SoundBank {
     engine::AudioClip music;    // background music (loop)
     // The plop a little lower and higher too: a sound heard again and again varies.
     std::vector<engine::AudioClip> plops;
+    engine::AudioClip punch;    // the punch machine's legs
+    engine::AudioClip stitch;   // a stitch drawn
 };
 
 const SoundBank& Sounds();

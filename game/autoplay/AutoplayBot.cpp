@@ -43,6 +43,7 @@ void AutoplayBot::Tick(float deltaSeconds) {
         sheetReadyAt = -1.0f;
         shopSeen = false;
         answeredAt = -1.0f;
+        barTapped = false;
         panelChoice = -1;
         mode = Mode::Looking;
         Pause(0.8f, 1.2f);
@@ -63,6 +64,9 @@ void AutoplayBot::Tick(float deltaSeconds) {
             return;
         case Mode::Dragging:
             Dragging(deltaSeconds);
+            return;
+        case Mode::Holding:
+            Holding(deltaSeconds);
             return;
         case Mode::Looking:
             if (clock >= readyAt) Look();
@@ -105,6 +109,18 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         return;
     }
     if (LookAtCut()) return;
+    if (auto bar = sight.ForceBarShown()) {
+        LookAtForceBar(*bar);
+        return;
+    }
+    if (sight.HoldHintShown()) {
+        Press(OffUi());
+        mode = Mode::Holding;
+        heldFor = 0.0f;
+        hintGoneFor = -1.0f;
+        ++holds;
+        return;
+    }
     const bool nextShown = Sight::Shown(game.nextButton.Get());
     if (!sight.StickerItems().empty()) {
         LookAtStickers(game, nextShown);
@@ -345,6 +361,41 @@ void AutoplayBot::LookAtLevelList() {
     const bool above = pick != choices.end() && pick->centre.y > window->y;
     const float stroke = above ? -380.0f : 380.0f;
     Drag(*window, {window->x, window->y + stroke});
+}
+
+void AutoplayBot::LookAtForceBar(const Sight::Bar& bar) {
+    if (barTapped) return;
+    if (punches % 2 == 1) {
+        // Aim: tap once the handle is well inside the Perfect zone, watching every frame.
+        const float margin = (bar.perfectRight - bar.perfectLeft) * 0.25f;
+        if (bar.handle.x < bar.perfectLeft + margin || bar.handle.x > bar.perfectRight - margin) {
+            Pause(0.0f, 0.0f);
+            return;
+        }
+    }
+    barTapped = true;
+    ++punches;
+    Tap(OffUi());
+}
+
+void AutoplayBot::Holding(float deltaSeconds) {
+    heldFor += deltaSeconds;
+    if (hintGoneFor >= 0.0f)
+        hintGoneFor += deltaSeconds;
+    else if (!sight.HoldHintShown())
+        hintGoneFor = 0.0f;
+    const bool liftNow = hintGoneFor >= 0.0f && holds % 2 == 1;
+    if (liftNow || hintGoneFor >= HoldOn || heldFor >= HoldAtMost) {
+        LetGo();
+        mode = Mode::Looking;
+        Pause(0.5f, 0.8f);
+    }
+}
+
+Vector2 AutoplayBot::OffUi() const {
+    const Vector2 middle{float(engine::Screen::width) * 0.5f, float(engine::Screen::height) * 0.62f};
+    if (Sight::FreeOfUi(middle)) return middle;
+    return {float(engine::Screen::width) * 0.5f, float(engine::Screen::height) * 0.45f};
 }
 
 void AutoplayBot::TapOneOf(const engine::GameObject& panel) {

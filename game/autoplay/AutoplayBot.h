@@ -18,6 +18,11 @@
 //             can put away) it presses and drags up off the book, which also peels the
 //             transfer sheet; the last sheet ends the step by itself
 //   end popup spring, then sewing the next time, and so on
+//   force bar taps once, anywhere off the UI; every other punch it first waits until
+//             the swinging handle is over the Perfect zone
+//   hold hint (spring, needle) presses and holds; once the hint has gone (80 %),
+//             every other time it lifts at once (the sparkle offer opens, the binding
+//             ends by itself), else holds on a little before lifting
 //   win panel continue, then the preset bonus, then the multiplier, and so on; a
 //             rewarded ad it watches to the end
 //   rate      dismisses the hub's rate prompt
@@ -55,13 +60,15 @@ public:
     static constexpr float AdOpens = 1.0f;       // a rewarded ad's overlay comes up (then the bot watches it)
     static constexpr int ScrollsToGiveUp = 6;    // list drags without a level to play
     static constexpr float AnswerTakes = 3.0f;   // an end popup answer not taken by then is given again
+    static constexpr float HoldOn = 1.6f;        // held this long after the hold hint has gone
+    static constexpr float HoldAtMost = 12.0f;   // a hold never lasts longer
 
     AutoplayBot(std::uint32_t seed, Landmarks landmarks);
     // Once a frame, after the frame's input has been read; queues the next frame's.
     void Tick(float deltaSeconds);
 
 private:
-    enum class Mode { Looking, Tapping, Spraying, Dragging };
+    enum class Mode { Looking, Tapping, Spraying, Dragging, Holding };
 
     void Look();
     void LookAtLevel(GameState& game);
@@ -73,6 +80,10 @@ private:
     // The cut phase, while it shows: true when it took the look.
     bool LookAtCut();
     void LookAtPages();
+    void LookAtForceBar(const Sight::Bar& bar);
+    void Holding(float deltaSeconds);
+    // A point a press there reaches the game, not a control: the middle of the upper screen.
+    engine::Vector2 OffUi() const;
     // Taps the palette button of the badge's colour if another one is selected.
     bool PickAskedColor();
     // Plans the next zig-zag over the cover; false when there is nothing to spray.
@@ -126,6 +137,11 @@ private:
     bool choosing = false;   // the chooser showed at the previous look
     bool triedLocked = false;
     float watchUntil = 0.0f;  // an ad asked for plays until then
+    bool barTapped = false;  // the force bar of this play has had its tap
+    int punches = 0;         // force bars tapped: odd ones wait for Perfect
+    int holds = 0;           // holds begun: even ones lift as soon as the hint goes
+    float heldFor = 0.0f;
+    float hintGoneFor = -1.0f;  // seconds since the hold hint went; < 0 while it shows
 };
 
 }  // namespace bindery::autoplay

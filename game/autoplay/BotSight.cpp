@@ -22,6 +22,10 @@
 #include "game/tools/painting/spray/ItemSpray.h"
 #include "game/tools/painting/spray/Spray.h"
 #include "game/tools/painting/spray/SprayList.h"
+#include "game/tools/binding/Area.h"
+#include "game/tools/binding/ForceBar.h"
+#include "game/tools/binding/NeedleController.h"
+#include "game/tools/binding/Springs.h"
 
 namespace bindery::autoplay {
 
@@ -41,6 +45,12 @@ void Sight::Refresh() {
     askedStickers = {};
     for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
         if (rect->gameObject().Name() == landmarks.askedStickers) askedStickers = rect;
+    bar = engine::FindObjectOfType<ForceBar>(true);
+    perfectZone = {};
+    for (Area* area : engine::World::Current().FindObjectsOfType<Area>(true))
+        if (area->areaType == AreaType::Perfect) perfectZone = dynamic_cast<engine::RectTransform*>(&area->transform());
+    spring = engine::FindObjectOfType<Springs>(true);
+    needle = engine::FindObjectOfType<NeedleController>(true);
     named.clear();
     std::vector<std::string> wanted = landmarks.winChoices;
     wanted.insert(wanted.end(), {landmarks.winPanel, landmarks.ratePanel, landmarks.rateDismiss});
@@ -54,6 +64,22 @@ void Sight::Refresh() {
         if (name == landmarks.pageChooser) pageChooser = object.get();
         if (name == landmarks.pagesNext) pagesNext = object.get();
     }
+}
+
+std::optional<Sight::Bar> Sight::ForceBarShown() const {
+    const ForceBar* shown = bar.Get();
+    if (!shown || !Shown(&shown->gameObject()) || !shown->slider || !shown->slider->handleRect || !perfectZone)
+        return std::nullopt;
+    const auto handle = CentreOf(shown->slider->handleRect->gameObject());
+    if (!handle) return std::nullopt;
+    const auto corners = perfectZone->GetWorldCorners();
+    return Bar{*handle, corners[0].x, corners[2].x};
+}
+
+bool Sight::HoldHintShown() const {
+    const Springs* s = spring.Get();
+    const NeedleController* n = needle.Get();
+    return (s && Shown(s->tutorial.Get())) || (n && Shown(n->tutorial.Get()));
 }
 
 const engine::GameObject* Sight::Named(const std::string& name) const {

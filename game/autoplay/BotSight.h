@@ -22,6 +22,9 @@
 
 namespace bindery {
 class BrushReward;
+class ForceBar;
+class NeedleController;
+class Springs;
 class ListDecal;
 class NoteBookController;
 class Spray;
@@ -136,6 +139,16 @@ public:
     // Where the can's nozzle points on the horizontal plane at height y.
     std::optional<engine::Vector3> NozzleAim(float y) const;
 
+    // The punch's force bar while it shows: where its handle is, and the Perfect zone's
+    // span across the screen.
+    struct Bar {
+        engine::Vector2 handle;
+        float perfectLeft = 0.0f, perfectRight = 0.0f;
+    };
+    std::optional<Bar> ForceBarShown() const;
+    // The hold-to-wind or hold-to-sew hint shows.
+    bool HoldHintShown() const;
+
 private:
     Landmarks landmarks;
     engine::Ref<engine::Camera> eye;
@@ -146,6 +159,10 @@ private:
     engine::Ref<engine::Image> swatch;
     engine::Ref<engine::Transform> askedStickers;
     engine::Ref<ListDecal> stickers;
+    engine::Ref<ForceBar> bar;
+    engine::Ref<engine::RectTransform> perfectZone;
+    engine::Ref<Springs> spring;
+    engine::Ref<NeedleController> needle;
     std::vector<engine::Ref<engine::GameObject>> named;  // the landmarks found by name
     engine::Ref<engine::GameObject> bladeGlow, pageChooser, pagesNext;
 };
