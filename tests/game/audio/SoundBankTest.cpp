@@ -16,7 +16,8 @@ TEST(SoundBank, BakedClipsAreTheSynthesisedOnesSampleForSample) {
     const bindery::content::SoundBank& bank = bindery::content::Sounds();
     const std::vector<std::pair<std::string_view, const engine::AudioClip*>> clips{
         {"click", &bank.click}, {"whoosh", &bank.whoosh}, {"coin", &bank.coin}, {"success", &bank.success},
-        {"spray", &bank.spray}, {"plop", &bank.plop},     {"snip", &bank.snip}, {"music", &bank.music}};
+        {"spray", &bank.spray}, {"plop", &bank.plop},     {"snip", &bank.snip}, {"music", &bank.music},
+        {"punch", &bank.punch}, {"stitch", &bank.stitch}};
     ASSERT_EQ(clips.size(), engine::Synth::Names().size());
     for (const auto& [name, clip] : clips) {
         const engine::AudioClip made = engine::Synth::Make(name);
