@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/prefabs/ClipChooser.h"
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/HudArt.h"
@@ -26,6 +27,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/audio/BackgroundMusic.h"
+#include "game/core/audio/SoundManager.h"
 #include "game/core/camera/CameraControl.h"
 #include "game/core/camera/CameraPreset.h"
 #include "game/core/ui/FadeImage.h"
@@ -141,6 +143,8 @@ struct Stage {
     std::shared_ptr<const CameraPreset> paint, sticker, stencil, success;
     Ref<ListDecal> stickers;
     Ref<RectTransform> endPopup;
+    ClipChooser clips;
+    Ref<ParticleSystem> printBurst;
 };
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -234,6 +238,55 @@ GameState::State StencilHooks(const Stage& stage) {
         if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(false);
     });
     return stencil;
+}
+
+void PlaySound(const AudioClip& clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(clip);
+}
+
+// Cover pictures: the chooser comes out and the sheet rolls the first pick in; the next
+// button shows whenever a picture lies flat on the cover, and confirms it: leaving the
+// step prints it.
+GameState::State ClipHooks(const Stage& stage) {
+    GameState::State clip = Hooks(StateType::Clip);
+    clip.Event.onStart.AddListener([stage] {
+        SetShown(stage.hud.next, false);
+        SetShown(stage.palette, false);
+        if (ListClip* list = stage.clips.list.Get()) list->gameObject().SetActive(true);
+        ToPreset(stage.sticker);
+    });
+    clip.Event.onNext.AddListener([stage] {
+        if (ClipImageController* sheet = stage.clips.sheet.Get(); sheet && sheet->haveOld) {
+            sheet->Paint();
+            PlaySound(Sounds().plop);
+            if (ParticleSystem* burst = stage.printBurst.Get()) burst->Play();
+        }
+        if (ListClip* list = stage.clips.list.Get()) list->gameObject().SetActive(false);
+    });
+    return clip;
+}
+
+void WireClipList(const Stage& stage) {
+    ListClip* list = stage.clips.list.Get();
+    if (!list) return;
+    list->onChoose.AddListener([next = stage.hud.next] {
+        SetShown(next, false);
+        PlaySound(Sounds().whoosh);
+    });
+    list->onShown.AddListener([next = stage.hud.next] { SetShown(next, true); });
+}
+
+// Sparkles over the cover when a picture is printed on it.
+ParticleSystem& PrintBurst(Scene& scene, Transform& book) {
+    GameObject& burst = scene.CreateGameObject("Print Sparkles", Ref<Transform>(book));
+    burst.transform().SetLocalPosition({0, 0.2f, 0});
+    ParticleSystem& twinkles = ParticlePresets::SparkleTwinkles(burst);
+    twinkles.main.playOnAwake = false;
+    twinkles.main.looping = false;
+    twinkles.main.duration = 0.6f;
+    twinkles.emission.rateOverTime = 40.0f;
+    twinkles.shape.radius = 0.8f;
+    return twinkles;
 }
 
 // Until the binding tools exist the chosen binding is done at once, and the sparkle
@@ -340,6 +393,7 @@ void BuildGameplay(Scene& scene) {
     palette.sprayList->brushReward = offer.brushReward;
     SparkOffer spark = BuildSparkOffer(scene, canvas);
     EndPopup endPopup = BuildEndPopup(scene, canvas);
+    ClipChooser clips = BuildClipChooser(scene, canvas, Ref<Transform>(book));
     // The can and the palette come out with the paint step.
     can.spray->gameObject().SetActive(false);
     palette.row->SetActive(false);
@@ -377,7 +431,7 @@ void BuildGameplay(Scene& scene) {
     Stage stage{Ref<GameObject>(&can.spray->gameObject()), palette.row, hud,
                 CameraPresets::Load("Camera Presets/Paint"), CameraPresets::Load("Camera Presets/Sticker"),
                 CameraPresets::Load("Camera Presets/Stencil"), CameraPresets::Load("Camera Presets/Success"),
-                stickers.list, endPopup.popup};
+                stickers.list, endPopup.popup, clips, Ref<ParticleSystem>(&PrintBurst(scene, book))};
     game.states.push_back(PaintHooks(stage));
     game.states.push_back(PassThroughHooks(StateType::Dry, stage));
     game.states.push_back(DecalHooks(stage));
@@ -385,7 +439,8 @@ void BuildGameplay(Scene& scene) {
     game.states.push_back(StencilHooks(stage));
     game.states.push_back(BindingStandInHooks(StateType::Needle));
     game.states.push_back(EndHooks(stage));
-    game.states.push_back(PassThroughHooks(StateType::Clip, stage));
+    game.states.push_back(ClipHooks(stage));
+    WireClipList(stage);
     WireWin(game, stage);
     const Ref<GameState> play(&game);
     WireButtons(play, hud, spark);
