@@ -92,6 +92,7 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         return;
     }
     const bool nextShown = Sight::Shown(game.nextButton.Get());
+    if (LookAtClips(game, nextShown)) return;
     if (!sight.StickerItems().empty()) {
         LookAtStickers(game, nextShown);
         return;
@@ -144,6 +145,36 @@ void AutoplayBot::LookAtStickers(GameState& game, bool nextShown) {
     }
     if (nextShown)
         if (auto centre = Sight::CentreOf(*game.nextButton)) Tap(*centre);
+}
+
+bool AutoplayBot::LookAtClips(GameState& game, bool nextShown) {
+    const auto thumbnails = sight.ClipThumbnails();
+    if (thumbnails.empty()) return false;
+    const auto framed = std::find_if(thumbnails.begin(), thumbnails.end(), [](const auto& t) { return t.framed; });
+    auto another = [&](size_t avoid) {
+        size_t pick = size_t(Between(random, 0.0f, float(thumbnails.size()) - 0.001f));
+        if (pick == avoid) pick = (pick + 1) % thumbnails.size();
+        return pick;
+    };
+    if (framed == thumbnails.end()) {
+        // A person looks the pictures over before the first pick.
+        clipPicks = 1;
+        changesMind = Between(random, 0.0f, 1.0f) < 0.5f;
+        Tap(thumbnails[another(thumbnails.size())].centre);
+        Pause(0.4f, 0.8f);
+        return true;
+    }
+    if (!nextShown) return true;  // still rolling in
+    if (changesMind && clipPicks == 1 && thumbnails.size() > 1) {
+        clipPicks = 2;
+        Tap(thumbnails[another(size_t(framed - thumbnails.begin()))].centre);
+        return true;
+    }
+    if (auto centre = Sight::CentreOf(*game.nextButton)) {
+        clipPicks = 0;
+        Tap(*centre);
+    }
+    return true;
 }
 
 void AutoplayBot::LookAtStencil() {

@@ -14,6 +14,8 @@
 //             the screen alone after each so a covered sheet lifts; a lifted sheet (the
 //             can put away) it presses and drags up off the book, which also peels the
 //             transfer sheet; the last sheet ends the step by itself
+//   clips     taps a cover picture at random; once it lies flat, on some plays changes
+//             its mind for another one; then taps next, which prints it
 //   end popup spring, then sewing the next time, and so on
 // A stroke is steered by watching where the nozzle points: each frame the finger
 // moves so that the paint point heads for the stroke's next point at a steady speed.
@@ -56,6 +58,8 @@ private:
     void LookAtHub();
     void LookAtStickers(GameState& game, bool nextShown);
     void LookAtStencil();
+    // False when no clip chooser shows.
+    bool LookAtClips(GameState& game, bool nextShown);
     // Taps the palette button of the badge's colour if another one is selected.
     bool PickAskedColor();
     // Plans the next zig-zag over the cover; false when there is nothing to spray.
@@ -82,6 +86,8 @@ private:
     std::string sceneName;
     int lastLevel = 0;
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
+    int clipPicks = 0;           // cover pictures tapped in the clip step on screen
+    bool changesMind = false;    // this clip step: a second pick before confirming
 
     bool fingerDown = false;
     engine::Vector2 commanded;  // the finger's position queued last tick (the game reads it this frame)

@@ -22,6 +22,7 @@
 
 namespace bindery {
 class BrushReward;
+class ListClip;
 class ListDecal;
 class NoteBookController;
 class Spray;
@@ -95,6 +96,14 @@ public:
     // The stickers placed from the list, in placement order.
     static std::vector<Sticker> PlacedStickers();
 
+    // A cover picture's thumbnail where it shows, and whether its selection frame does.
+    struct Thumbnail {
+        engine::Vector2 centre;
+        bool framed = false;
+    };
+    // The clip chooser's thumbnails wholly on the screen, in list order; none while it is hidden.
+    std::vector<Thumbnail> ClipThumbnails() const;
+
     // The spray can shows: it can be steered.
     bool CanShown() const;
     // Where the can's nozzle points on the horizontal plane at height y.
@@ -110,6 +119,7 @@ private:
     engine::Ref<engine::Image> swatch;
     engine::Ref<engine::Transform> askedStickers;
     engine::Ref<ListDecal> stickers;
+    engine::Ref<ListClip> clips;
 };
 
 }  // namespace bindery::autoplay
