@@ -220,7 +220,8 @@ ClipChooser BuildClipChooser(Scene& scene, RectTransform& canvas, Ref<Transform>
     thumbnail.button = &press;
     thumbnail.mask = &frame.gameObject();
 
-    CurlEf& curl = BuildPageCurl(scene, card, cardColor, 64.0f);
+    // Its fold stays beyond the card's rounded corner (56).
+    CurlEf& curl = BuildPageCurl(scene, card, cardColor, 120.0f);
 
     ListClip& list = card.gameObject().AddComponent<ListClip>();
     list.content = &content;

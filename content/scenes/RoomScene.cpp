@@ -45,7 +45,8 @@ void Shelves(Scene& scene) {
     }
 }
 
-// Until the shelf-side level list arrives, the levels are buttons two to a row.
+// Until the shelf-side level list arrives, the levels are buttons three to a row:
+// thirty-odd levels fit on the screen.
 void LevelButtons(RectTransform& canvas) {
     auto table = Assets::LoadLevelTable();
     if (!table) return;
@@ -54,10 +55,10 @@ void LevelButtons(RectTransform& canvas) {
     for (const auto& level : table->levels) {
         const std::string name = kLevelButtonPrefix + std::to_string(index + 1);
         std::string label = name + (level->IsDone() ? std::string(" \u00B7 ") + kDoneMark : "");
-        const float x = index % 2 == 0 ? -215.0f : 215.0f;
-        const float y = -340.0f - (index / 2) * 150.0f;
-        MakeButton(name, canvas, {0.5f, 1.0f}, {x, y}, {410, 120}, label,
-                   colors[(index / 2 + index % 2) % 4], [level] {
+        const float x = -340.0f + float(index % 3) * 340.0f;
+        const float y = -330.0f - float(index / 3) * 138.0f;
+        MakeButton(name, canvas, {0.5f, 1.0f}, {x, y}, {320, 116}, label,
+                   colors[(index / 3 + index % 3) % 4], [level] {
                        LevelManager* manager = LevelManager::Instance();
                        if (!manager) return;
                        manager->currentLevel = level;
