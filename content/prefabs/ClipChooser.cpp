@@ -209,12 +209,13 @@ ClipChooser BuildClipChooser(Scene& scene, RectTransform& canvas, Ref<Transform>
     item.gameObject().SetActive(false);
     Picture(item, UiSprites::RoundedRect(24), Color::white, Image::Type::Sliced);
     Button& press = item.gameObject().AddComponent<Button>();
+    // The frame lies over the tile and under the picture: a pink border round the pick.
+    RectTransform& frame = Stretched(scene, "Selection Frame", Ref<Transform>(&item), -8.0f);
+    Picture(frame, UiSprites::RoundedRect(28), Hex("#F48FB1"), Image::Type::Sliced).raycastTarget = false;
+    frame.gameObject().SetActive(false);
     RectTransform& shown = Stretched(scene, "Picture", Ref<Transform>(&item), 6.0f);
     RawImage& picture = shown.gameObject().AddComponent<RawImage>();
     picture.raycastTarget = false;
-    RectTransform& frame = Stretched(scene, "Selection Frame", Ref<Transform>(&item), -12.0f);
-    Picture(frame, UiSprites::EdgeGlow(16), Hex("#F48FB1"), Image::Type::Sliced).raycastTarget = false;
-    frame.gameObject().SetActive(false);
     ItemClip& thumbnail = item.gameObject().AddComponent<ItemClip>();
     thumbnail.rawImage = &picture;
     thumbnail.button = &press;
