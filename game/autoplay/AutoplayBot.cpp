@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/autoplay/BotRandom.h"
@@ -160,14 +162,18 @@ bool AutoplayBot::LookAtClips(GameState& game, bool nextShown) {
         // A person looks the pictures over before the first pick.
         clipPicks = 1;
         changesMind = Between(random, 0.0f, 1.0f) < 0.5f;
-        Tap(thumbnails[another(thumbnails.size())].centre);
+        const size_t pick = another(thumbnails.size());
+        engine::Log("Autoplay: cover picture " + std::to_string(pick + 1));
+        Tap(thumbnails[pick].centre);
         Pause(0.4f, 0.8f);
         return true;
     }
     if (!nextShown) return true;  // still rolling in
     if (changesMind && clipPicks == 1 && thumbnails.size() > 1) {
         clipPicks = 2;
-        Tap(thumbnails[another(size_t(framed - thumbnails.begin()))].centre);
+        const size_t pick = another(size_t(framed - thumbnails.begin()));
+        engine::Log("Autoplay: cover picture " + std::to_string(pick + 1) + " instead");
+        Tap(thumbnails[pick].centre);
         return true;
     }
     if (auto centre = Sight::CentreOf(*game.nextButton)) {
