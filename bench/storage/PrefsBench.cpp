@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/storage/PrefBatch.h"
 #include "engine/storage/PrefStore.h"
 #include "tests/engine/storage/TempDir.h"
 
@@ -59,6 +60,34 @@ void BM_GetInt(benchmark::State& state) {
     ReportPercentiles(state, micros);
 }
 
+// A win's record: five writes in one transaction, against five sets one by one.
+void WinRecord(benchmark::State& state, engine::PrefDurability durability) {
+    engine::test::TempDir dir;
+    auto store = engine::PrefStore::Open(dir / "prefs.db", durability);
+    if (!store) {
+        state.SkipWithError("cannot open the store");
+        return;
+    }
+    std::vector<double> micros;
+    int i = 0;
+    for (auto _ : state) {
+        const std::string id = "level_" + std::to_string(i % 50);
+        engine::PrefBatch batch;
+        batch.SetInt("level_index", i).SetInt(id, 1).SetInt(id + "_slot", i).SetInt("index_book", i + 1);
+        batch.SetString(id + "_done_type", i % 2 ? "Sew" : "Punch");
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(store->Apply(batch));
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        ++i;
+    }
+    ReportPercentiles(state, micros);
+}
+
+void BM_WinRecord_ProcessKillDurable(benchmark::State& state) { WinRecord(state, engine::PrefDurability::ProcessKill); }
+void BM_WinRecord_PowerLossDurable(benchmark::State& state) { WinRecord(state, engine::PrefDurability::PowerLoss); }
+
+BENCHMARK(BM_WinRecord_ProcessKillDurable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WinRecord_PowerLossDurable)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_SetInt_ProcessKillDurable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetInt_PowerLossDurable)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_GetInt)->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,7 @@
 #include "content/prefabs/UiKit.h"
 #include "content/prefabs/EndPopup.h"
 #include "content/prefabs/Stickers.h"
+#include "content/prefabs/WinScreen.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/ParticlePresets.h"
 #include "engine/math/Mathf.h"
@@ -30,10 +31,10 @@
 #include "game/core/audio/SoundManager.h"
 #include "game/core/camera/CameraControl.h"
 #include "game/core/camera/CameraPreset.h"
-#include "game/core/ui/FadeImage.h"
 #include "game/levels/Assets.h"
-#include "game/levels/LevelManager.h"
 #include "game/play/GameState.h"
+#include "game/results/SparkleMeButton.h"
+#include "game/results/WinPanel.h"
 #include "game/tools/stickers/Decal.h"
 
 namespace bindery::content {
@@ -145,6 +146,7 @@ struct Stage {
     Ref<RectTransform> endPopup;
     ClipChooser clips;
     Ref<ParticleSystem> printBurst;
+    Ref<WinPanel> winPanel;
 };
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -329,21 +331,27 @@ void WireWin(GameState& game, const Stage& stage) {
         const Vector3 look = Quaternion::LookRotation(kSuccessPose - at).eulerAngles();
         DORotate(control->cam->transform(), look, preset.duration).SetEase(Ease::InOutQuad);
     });
-    // Until the win panel exists: the book is done, and the hub takes over.
-    game.onWin.AddListener([] {
-        GameState* state = GameState::Instance();
-        if (state && state->level) {
-            state->level->SetIsDone(true);
-            NoteLevelWon(state->level->id);
-        }
-        auto toRoom = [] {
-            if (LevelManager* manager = LevelManager::Instance()) manager->BackToRoom();
-        };
-        if (FadeImage* fader = FadeImage::Instance())
-            fader->FadeOut(0.3f, toRoom);
-        else
-            toRoom();
+    // The win is recorded by now (WinRecord): note it for the run report.
+    game.onPreWin.AddListener([] {
+        if (GameState* state = GameState::Instance(); state && state->level) NoteLevelWon(state->level->id);
     });
+    // Once the notebook has posed, the win panel.
+    game.onWin.AddListener([panel = stage.winPanel] {
+        if (WinPanel* p = panel.Get()) p->gameObject().SetActive(true);
+    });
+}
+
+// The sparkle button shows its caption alone: a free sparkle carries no ad badge.
+void SparkleCaption(const SparkOffer& spark) {
+    Button* button = spark.sparkle.Get();
+    if (!button) return;
+    Transform& face = button->transform();
+    Transform* caption = face.Find("Label");
+    RectTransform& badge = Element("Ad Badge", *button->GetComponent<RectTransform>(), {1.0f, 0.5f}, {-30, 0}, {90, 60});
+    Label(badge, "AD", 34.0f, kInk);
+    SparkleMeButton& sparkle = button->gameObject().AddComponent<SparkleMeButton>();
+    sparkle.text = caption ? caption->gameObject().GetComponent<RectTransform>() : nullptr;
+    sparkle.labelAds = &badge.gameObject();
 }
 
 void WireButtons(const Ref<GameState>& game, const PlayHud& hud, const SparkOffer& spark) {
@@ -392,6 +400,8 @@ void BuildGameplay(Scene& scene) {
                                        {palette.row, Ref<GameObject>(&can.spray->gameObject())});
     palette.sprayList->brushReward = offer.brushReward;
     SparkOffer spark = BuildSparkOffer(scene, canvas);
+    SparkleCaption(spark);
+    const Ref<GameObject> wallet = BuildWalletLabel(canvas);
     EndPopup endPopup = BuildEndPopup(scene, canvas);
     ClipChooser clips = BuildClipChooser(scene, canvas, Ref<Transform>(book));
     // The can and the palette come out with the paint step.
@@ -431,7 +441,9 @@ void BuildGameplay(Scene& scene) {
     Stage stage{Ref<GameObject>(&can.spray->gameObject()), palette.row, hud,
                 CameraPresets::Load("Camera Presets/Paint"), CameraPresets::Load("Camera Presets/Sticker"),
                 CameraPresets::Load("Camera Presets/Stencil"), CameraPresets::Load("Camera Presets/Success"),
-                stickers.list, endPopup.popup, clips, Ref<ParticleSystem>(&PrintBurst(scene, book))};
+                stickers.list, endPopup.popup, clips, Ref<ParticleSystem>(&PrintBurst(scene, book)), {}};
+    const float photoFov = stage.success ? stage.success->fov : camera.fieldOfView;
+    stage.winPanel = BuildWinScreen(scene, canvas, game, camera, photoFov, wallet);
     game.states.push_back(PaintHooks(stage));
     game.states.push_back(PassThroughHooks(StateType::Dry, stage));
     game.states.push_back(DecalHooks(stage));

@@ -2,6 +2,7 @@
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/Props.h"
+#include "content/prefabs/RatePrompt.h"
 #include "content/prefabs/SettingsPanel.h"
 #include "content/prefabs/Sounds.h"
 #include "game/core/audio/BackgroundMusic.h"
@@ -91,6 +92,8 @@ void BuildRoom(Scene& scene) {
     LevelButtons(canvas);
     BuildSettingsPanel(scene, Ref<Transform>(canvas));
     BuildHapticCue(scene, Ref<Transform>(canvas));
+    // The rate prompt: its own block, over everything but the fader.
+    BuildRatePrompt(scene, canvas);
     BuildFader(scene, Ref<Transform>(canvas));  // last: drawn over everything
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }

@@ -9,12 +9,16 @@
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
+#include "content/prefabs/ResultsArt.h"
+#include "content/prefabs/RatePrompt.h"
 #include "content/prefabs/Sounds.h"
+#include "content/prefabs/WinScreen.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/core/camera/CameraPreset.h"
+#include "game/core/Storage.h"
 #include "game/services/ads/AdManager.h"
 #include "game/levels/AssetCheck.h"
 #include "game/levels/Assets.h"
@@ -72,6 +76,7 @@ void OnStart(engine::World& world, const engine::Options& options) {
     Sounds();                                           // synthesised at launch, not in a level's first frame
     HudArt::DrawAll();                                  // drawn at launch likewise: every level
     DrawEndPopupArt();                                  // shows them, and they are drawn once per run
+    ResultsArt::DrawAll();
     AdManager::Instance();                              // starts the SDK stand-ins at launch
     world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
         if (now != SceneNames::Gameplay) return;
@@ -81,7 +86,9 @@ void OnStart(engine::World& world, const engine::Options& options) {
     if (options.autoplay) {
         // Unseeded, the bot follows the game's own time-seeded draws.
         const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
-        autoplay::Install(world, seed, {kSwatchName, kAskedStickersName, kLevelButtonPrefix, kDoneMark});
+        autoplay::Install(world, seed,
+                          {kSwatchName, kAskedStickersName, kLevelButtonPrefix, kDoneMark, kWinPanelName,
+                           {kContinueName, kBonusName, kMultiplierName}, kRatePanelName, kRateDismissName});
         // A headless bot run is over once the hub opens with every book made; in a
         // window the bot plays on (it starts over) until the person closes it.
         if (engine::Application::isHeadless) {
@@ -112,6 +119,7 @@ void FillReport(nlohmann::json& report) {
     report["levelsPlayed"] = Record().played;
     report["levelsWon"] = Record().won;
     report["analytics"] = AnalyticsJson();
+    report["coins"] = Storage::Coin();
 }
 
 }  // namespace bindery::content

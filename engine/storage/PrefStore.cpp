@@ -3,8 +3,11 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PrefBatch.h"
 #include "engine/storage/Sqlite.h"
 
 namespace engine {
@@ -248,6 +251,40 @@ bool PrefStore::DeleteKey(std::string_view key) {
     if (use.Step() == SQLITE_DONE) return true;
     LogError("Prefs: could not delete '" + std::string(key) + "' from " + impl->name + ": " +
              sqlite3_errmsg(impl->db.get()));
+    return false;
+}
+
+// --- batches ---------------------------------------------------------------------
+
+bool PrefStore::Apply(const PrefBatch& batch) {
+    sqlite3* db = impl->db.get();
+    std::string error;
+    if (!sqlite::Exec(db, "BEGIN IMMEDIATE", error)) {
+        LogError("Prefs: could not start a batch of " + std::to_string(batch.Writes().size()) + " writes in " +
+                 impl->name + ": " + error);
+        return false;
+    }
+    for (const PrefBatch::Write& write : batch.Writes()) {
+        const bool stored = std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>)
+                    return Store(*impl, write.key, PrefType::Int, static_cast<sqlite3_int64>(value));
+                else if constexpr (std::is_same_v<T, float>)
+                    return Store(*impl, write.key, PrefType::Float, static_cast<double>(value));
+                else
+                    return Store(*impl, write.key, PrefType::String, std::string_view(value));
+            },
+            write.value);
+        if (!stored) {
+            sqlite::Exec(db, "ROLLBACK", error);
+            return false;
+        }
+    }
+    if (sqlite::Exec(db, "COMMIT", error)) return true;
+    LogError("Prefs: could not commit a batch of " + std::to_string(batch.Writes().size()) + " writes to " +
+             impl->name + ": " + error);
+    sqlite::Exec(db, "ROLLBACK", error);
     return false;
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class PrefBatch;  // engine/storage/PrefBatch.h
+
 enum class PrefType { None, Int, Float, String };
 
 // What a write that has returned is guaranteed to survive.
@@ -55,6 +57,10 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
+    // Every write of the batch in one transaction, committed (with the store's
+    // durability) before it returns: true when all of them landed. On a failure nothing
+    // of the batch is kept and the failure is logged with the key and the file.
+    bool Apply(const PrefBatch& batch);
 
     struct Impl;  // the connection and its statements, opaque here
 

@@ -95,4 +95,11 @@ void Prefs::DeleteKey(std::string_view key) {
     Written(store && store->DeleteKey(key), key);
 }
 
+bool Prefs::Apply(const PrefBatch& batch) {
+    auto* store = Store();
+    if (!store || !store->Apply(batch)) return false;
+    for (const PrefBatch::Write& write : batch.Writes()) onWrite.Invoke(write.key);
+    return true;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/storage/PrefBatch.h"
 #include "engine/storage/PrefStore.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
+    // The batch as one committed transaction (PrefStore::Apply); false, logged, when
+    // none of it landed.
+    static bool Apply(const PrefBatch& batch);
 
     // Raised with the key after every committed set or delete (the run report lists them).
     static inline Event<const std::string&> onWrite;

@@ -7,6 +7,7 @@
 // everything it does is a press, a move or a release.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/World.h"
@@ -20,6 +21,10 @@ struct Landmarks {
     std::string askedStickers;      // the badge's row of the stickers asked for, named by picture
     std::string levelButtonPrefix;  // the hub's level buttons: prefix + level number
     std::string doneMark;           // shown in the label of a finished level's button
+    std::string winPanel;           // the win panel, and its three ways out in the bot's turn:
+    std::vector<std::string> winChoices;  // continue, the preset bonus, the multiplier
+    std::string ratePanel;          // the hub's rate prompt, and its dismiss button
+    std::string rateDismiss;
 };
 
 // Adds the bot to the world's input phase, after the hooks already there; it lives as

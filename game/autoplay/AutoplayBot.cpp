@@ -43,6 +43,7 @@ void AutoplayBot::Tick(float deltaSeconds) {
         LetGo();
         planned = false;
         sheetReadyAt = -1.0f;
+        panelChoice = -1;
         mode = Mode::Looking;
         Pause(0.8f, 1.2f);
         return;
@@ -67,7 +68,8 @@ void AutoplayBot::Tick(float deltaSeconds) {
 
 void AutoplayBot::Look() {
     Pause(Glance, Glance);  // what the look leads to may wait longer
-    if (Sight::ScreenCovered()) return;
+    if (Sight::ScreenCovered() || Sight::AdPlaying()) return;
+    if (LookAtWinPanel()) return;
     if (GameState* game = GameState::Instance())
         LookAtLevel(*game);
     else
@@ -233,7 +235,26 @@ bool AutoplayBot::PlanPass(bool wrap) {
     return true;
 }
 
+bool AutoplayBot::LookAtWinPanel() {
+    const engine::GameObject* panel = sight.Named(sight.Marks().winPanel);
+    const auto& choices = sight.Marks().winChoices;
+    if (!panel || choices.empty()) return false;
+    if (panelChoice < 0) panelChoice = panels++ % static_cast<int>(choices.size());
+    // A claimed bonus leaves no way out to take: the hub comes by itself.
+    const engine::GameObject* choice = sight.Named(choices[static_cast<size_t>(panelChoice)]);
+    const auto usable = Sight::ButtonsUnder(*panel);
+    if (choice && std::find(usable.begin(), usable.end(), choice) != usable.end())
+        if (auto centre = Sight::CentreOf(*choice)) Tap(*centre);
+    Pause(0.6f, 1.0f);
+    return true;
+}
+
 void AutoplayBot::LookAtHub() {
+    if (sight.Named(sight.Marks().ratePanel)) {
+        if (const engine::GameObject* dismiss = sight.Named(sight.Marks().rateDismiss))
+            if (auto centre = Sight::CentreOf(*dismiss)) Tap(*centre);
+        return;
+    }
     const auto buttons = sight.LevelButtons();
     if (buttons.empty()) return;
     auto pick = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) { return !b.done; });

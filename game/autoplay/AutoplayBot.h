@@ -17,6 +17,9 @@
 //   clips     taps a cover picture at random; once it lies flat, on some plays changes
 //             its mind for another one; then taps next, which prints it
 //   end popup spring, then sewing the next time, and so on
+//   win panel continue, then the preset bonus, then the multiplier, and so on; a
+//             rewarded ad it watches to the end
+//   rate      dismisses the hub's rate prompt
 // A stroke is steered by watching where the nozzle points: each frame the finger
 // moves so that the paint point heads for the stroke's next point at a steady speed.
 #include <cstdint>
@@ -56,6 +59,8 @@ private:
     void Look();
     void LookAtLevel(GameState& game);
     void LookAtHub();
+    // True when the win panel is on the screen (and answered).
+    bool LookAtWinPanel();
     void LookAtStickers(GameState& game, bool nextShown);
     void LookAtStencil();
     // False when no clip chooser shows.
@@ -88,6 +93,8 @@ private:
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
     int clipPicks = 0;           // cover pictures tapped in the clip step on screen
     bool changesMind = false;    // this clip step: a second pick before confirming
+    int panels = 0;    // win panels seen: the way out turns with each
+    int panelChoice = -1;  // this screen's way out, once its panel is seen
 
     bool fingerDown = false;
     engine::Vector2 commanded;  // the finger's position queued last tick (the game reads it this frame)

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ui/FadeImage.h"
+#include "game/services/ads/RewardedAdOverlay.h"
 #include "game/play/notebook/NoteBookController.h"
 #include "game/tools/clips/ListClip.h"
 #include "game/tools/stickers/Decal.h"
@@ -60,6 +61,24 @@ void Sight::Refresh() {
     askedStickers = {};
     for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
         if (rect->gameObject().Name() == landmarks.askedStickers) askedStickers = rect;
+    named.clear();
+    std::vector<std::string> wanted = landmarks.winChoices;
+    wanted.insert(wanted.end(), {landmarks.winPanel, landmarks.ratePanel, landmarks.rateDismiss});
+    for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
+        if (std::find(wanted.begin(), wanted.end(), rect->gameObject().Name()) != wanted.end())
+            named.push_back(engine::Ref<engine::GameObject>(&rect->gameObject()));
+}
+
+const engine::GameObject* Sight::Named(const std::string& name) const {
+    for (const auto& object : named)
+        if (object && object->Name() == name && Shown(object.Get())) return object.Get();
+    return nullptr;
+}
+
+bool Sight::AdPlaying() {
+    for (RewardedAdOverlay* overlay : engine::World::Current().FindObjectsOfType<RewardedAdOverlay>(false))
+        if (overlay->IsPlaying()) return true;
+    return false;
 }
 
 bool Sight::Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }

@@ -34,6 +34,7 @@ namespace bindery::autoplay {
 class Sight {
 public:
     explicit Sight(Landmarks landmarks) : landmarks(std::move(landmarks)) {}
+    const Landmarks& Marks() const { return landmarks; }
 
     // A new scene is on the screen: find its landmarks.
     void Refresh();
@@ -71,6 +72,12 @@ public:
     std::vector<PaletteButton> PaletteButtons() const;
     // The colour of the badge's swatch, while it shows.
     std::optional<engine::Color> AskedColor() const;
+    // The element of the current screen with that name, while it shows (looked up on
+    // Refresh; the win panel and the rate prompt are found this way).
+    const engine::GameObject* Named(const std::string& name) const;
+    // A rewarded ad is playing over the screen: a person watches it to the end.
+    static bool AdPlaying();
+
     // The brush offer, while it shows.
     const engine::GameObject* BrushOffer() const;
 
@@ -120,6 +127,7 @@ private:
     engine::Ref<engine::Transform> askedStickers;
     engine::Ref<ListDecal> stickers;
     engine::Ref<ListClip> clips;
+    std::vector<engine::Ref<engine::GameObject>> named;  // the landmarks found by name
 };
 
 }  // namespace bindery::autoplay

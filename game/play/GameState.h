@@ -215,6 +215,9 @@ private:
     // False when the scene has no hooks for that binding.
     bool ChooseBinding(StateType type, DoneType done, const char* parameter);
 
+    // The binding picked at the end popup; stored with the rest of the win, at the win.
+    DoneType chosenBinding = DoneType::None;
+
     static inline engine::Ref<GameState> instance;
 };
 

@@ -26,7 +26,7 @@ bool GameState::ChooseBinding(StateType type, DoneType done, const char* paramet
     if (!binding) return false;
     binding->Event.onStart.Invoke();
     if (progress && level) progress->SetItemImage(static_cast<int>(level->states.size()) - 1, binding->sprite);
-    if (level) level->SetDoneType(done);
+    chosenBinding = done;  // stored with the rest of the win (WinRecord)
     TurnOffEndPopup();
     Analytics::Custom(LastStepEvent, {{parameter, "Level " + std::to_string(LevelManager::LevelDisplay())}});
     return true;

@@ -6,6 +6,7 @@
 #include "game/core/camera/CameraState.h"
 #include "game/core/capture/LevelImages.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/WinRecord.h"
 #include "game/play/GameState.h"
 #include "game/services/analytics/Analytics.h"
 
@@ -15,8 +16,10 @@ void GameState::Win() {
     if (!level) return;
     if (progress) progress->Next(indexState + 1);
     Analytics::LevelComplete(StepLabel(static_cast<int>(level->states.size())), level->n());
+    // The win is counted, marked done, given its gallery slot and its binding in one
+    // transaction, now: a kill at any later moment cannot leave it counted but not done.
+    RecordWin(*level, chosenBinding);
     LevelManager* manager = LevelManager::Instance();
-    if (manager) manager->NextLevel();
     engine::Log("Win");
     if (noteBook)
         if (auto cover = noteBook->GetImage()) LevelImages::SaveBookTexture(*level, *cover);

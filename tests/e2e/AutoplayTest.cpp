@@ -50,7 +50,25 @@ json RunAutoplay(const std::string& name, std::optional<int> seconds, int seed) 
     EXPECT_EQ(run.exitCode, 0) << run.output;
     auto parsed = ReadJson(report);
     EXPECT_TRUE(parsed) << run.output;
-    return parsed.value_or(json::object());
+    json result = parsed.value_or(json::object());
+    result["dataDir"] = data.string();
+    return result;
+}
+
+// What the log says the run paid in and spent: "Coins +N (...)" and "Coins -N (...)".
+int CoinLedger(const json& log) {
+    int total = 0;
+    for (const std::string line : log) {
+        if (line.rfind("Coins +", 0) == 0) total += std::stoi(line.substr(7));
+        if (line.rfind("Coins -", 0) == 0) total -= std::stoi(line.substr(7));
+    }
+    return total;
+}
+
+int Count(const json& log, const std::string& prefix) {
+    int n = 0;
+    for (const std::string line : log) n += line.rfind(prefix, 0) == 0;
+    return n;
 }
 
 bool HasEvent(const json& analytics, const std::string& event, const std::string& level) {
@@ -102,6 +120,25 @@ TEST(Autoplay, WinsEveryLevelOfTheTableInOneRunThenStops) {
             EXPECT_TRUE(HasEvent(analytics, "LevelComplete", n + "-" + std::to_string(step))) << n << " step " << step;
         EXPECT_EQ(report["prefs"][shipped[i].id + "_done_type"], i % 2 == 0 ? "Punch" : "Sew") << n;
         EXPECT_EQ(report["prefs"][shipped[i].id], 1) << n;
+    }
+
+    // The wallet holds what the log says was paid in, less what was spent; the bot took
+    // continue, the preset bonus and the multiplier in turn, and each bonus was an ad
+    // reported once. Every book won has its gallery slot, in order, and both pictures.
+    EXPECT_EQ(report["coins"], CoinLedger(report["log"]));
+    EXPECT_EQ(report["prefs"]["storage_coin"], report["coins"]);
+    const int claims = static_cast<int>(ids.size()) - static_cast<int>(ids.size() + 2) / 3;
+    EXPECT_EQ(Count(report["log"], "Coins +20 (continue)"), static_cast<int>(ids.size() + 2) / 3);
+    EXPECT_EQ(Count(report["log"], "Coins +"), static_cast<int>(ids.size()));
+    int bonusReports = 0;
+    for (const json& e : analytics) bonusReports += e["event"] == "AdReward" && e["params"]["Placement"] == "BonusCoin";
+    EXPECT_EQ(bonusReports, claims);
+    EXPECT_EQ(report["prefs"]["index_book"], ids.size());
+    const std::filesystem::path data = report["dataDir"].get<std::string>();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(report["prefs"][ids[i] + "_slot"], i) << ids[i];
+        EXPECT_TRUE(std::filesystem::is_regular_file(data / (ids[i] + "_image_done.png"))) << ids[i];
+        EXPECT_TRUE(std::filesystem::is_regular_file(data / (ids[i] + "_book_texture.png"))) << ids[i];
     }
 
     // Each paint step left was measured, and the bot really covered the cover.

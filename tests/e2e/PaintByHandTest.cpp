@@ -1,7 +1,7 @@
 // A person's play of the introductory level, as timed input: pick a colour on the
 // palette (a wrong one first), spray the cover in strokes across it, tap Next once it
-// shows, bind with the spring, decline the sparkle, and the hub opens. Coordinates are the 720 x 1280
-// window's, from its top-left corner.
+// shows, bind with the spring, decline the sparkle, take the win panel's continue (20 coins),
+// and the hub opens. Coordinates are the 720 x 1280 window's, from its top-left corner.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -41,7 +41,8 @@ std::string PaintTheIntro() {
                 Stroke(script, 20, 500, 700, 526);
     script << "wait 0.5\ntap 360 1007\n"    // Next
            << "wait 1.0\ntap 217 1027\n"    // the spring of the end popup
-           << "wait 1.5\ntap 360 1133\n";   // No thanks
+           << "wait 1.5\ntap 360 1133\n"    // No thanks
+           << "wait 4.5\ntap 360 1152\n";   // the win panel's Continue, once the notebook has posed
     return script.str();
 }
 
@@ -60,6 +61,8 @@ TEST(PaintByHand, AScriptedPlayerPaintsTheIntroAndReachesTheHub) {
 
     EXPECT_EQ((*report)["scenes"], nlohmann::json({"Startup", "Gameplay Test", "Room"}));
     EXPECT_EQ((*report)["levelsWon"], nlohmann::json({"level_01"}));
+    EXPECT_EQ((*report)["coins"], 20);
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "level_01_image_done.png")) << "the panel's photograph";
     float coverage = -1.0f;
     for (const std::string line : (*report)["log"])
         if (line.rfind("Color Count: ", 0) == 0) coverage = std::stof(line.substr(13));

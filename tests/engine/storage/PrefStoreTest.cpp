@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PrefBatch.h"
 #include "engine/storage/PrefStore.h"
 #include "tests/engine/storage/TempDir.h"
 
@@ -244,3 +245,29 @@ TEST_F(PrefStoreTest, AFileThatCannotBeReachedIsLeftAloneWithOneLine) {
 }
 
 }  // namespace
+
+// --- batches ---------------------------------------------------------------------------
+
+TEST(PrefStoreBatch, ABatchLandsWholeKeepsEachTypeAndLetsALaterWriteWin) {
+    test::TempDir dir;
+    {
+        auto store = PrefStore::Open(dir / "prefs.db");
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetInt("kept", 7));
+        PrefBatch batch;
+        batch.SetInt("level_index", 3).SetFloat("volume", 0.5f).SetString("level_01_done_type", "Sew");
+        batch.SetInt("level_index", 4);  // the later write of a key wins
+        EXPECT_TRUE(store->Apply(batch));
+        EXPECT_TRUE(store->Apply(PrefBatch{}));  // an empty batch is a transaction too
+    }
+    auto store = PrefStore::Open(dir / "prefs.db");
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("level_index", 0), 4);
+    EXPECT_EQ(store->GetFloat("volume", 0.0f), 0.5f);
+    EXPECT_EQ(store->GetString("level_01_done_type", "None"), "Sew");
+    EXPECT_EQ(store->TypeOf("level_01_done_type"), PrefType::String);
+    EXPECT_EQ(store->GetInt("kept", 0), 7);
+    // The store takes single sets again once a batch is over.
+    EXPECT_TRUE(store->SetInt("kept", 8));
+    EXPECT_EQ(store->GetInt("kept", 0), 8);
+}

@@ -58,8 +58,11 @@ TEST_F(PrefsTest, EveryCommittedWriteIsAnnouncedWithItsKey) {
     Prefs::SetInt("storage_coin", 20);
     Prefs::SetInt("storage_coin", 20);
     Prefs::DeleteKey("storage_coin");
+    // A batch is announced once it has landed whole: each key already reads its new value.
+    Prefs::Apply(PrefBatch{}.SetInt("level_index", 1).SetInt("index_book", 1));
     Prefs::onWrite.RemoveListener(id);
-    EXPECT_EQ(keys, (std::vector<std::string>{"storage_coin=20", "storage_coin=20", "storage_coin=-1"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"storage_coin=20", "storage_coin=20", "storage_coin=-1",
+                                              "level_index=1", "index_book=1"}));
 }
 
 }  // namespace

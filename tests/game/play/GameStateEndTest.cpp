@@ -53,7 +53,7 @@ TEST_P(Binding, AChoiceStartsItsToolRecordsItAndClosesThePopup) {
     (gs.*c.choose)();
     EXPECT_EQ(hookLog, (std::vector<std::string>{c.hook}));
     EXPECT_EQ(progress->items[1]->image->sprite->name, c.progressIcon);
-    EXPECT_EQ(gs.level->doneType(), c.done);
+    EXPECT_EQ(gs.level->doneType(), DoneType::None) << "the binding is stored with the win, not before it";
     ASSERT_FALSE(Analytics::Events().empty());
     const AnalyticsEvent& report = Analytics::Events().back();
     EXPECT_EQ(report.name, "Last Step");
@@ -64,6 +64,8 @@ TEST_P(Binding, AChoiceStartsItsToolRecordsItAndClosesThePopup) {
         EXPECT_EQ(gs.scores[2].amount, scoreBefore);
     Run(1.0f);
     EXPECT_FALSE(popup->activeSelf());
+    gs.Win();
+    EXPECT_EQ(gs.level->doneType(), c.done);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, Binding,

@@ -59,6 +59,30 @@ TEST_F(GameStateWin, WinRecordsTheLevelAtOnceAndOpensThePanelAfterThePoseAndTwoS
     EXPECT_EQ(log.Count("Win"), 1);
 }
 
+// The gallery slot, the done flag, the counter and the binding land together at the win.
+TEST_F(GameStateWin, TheFirstFinishedNotebookTakesSlotZeroAndTheNextSlotOne) {
+    GameState& gs = PlayToTheEnd();
+    gs.ChooseSew();
+    gs.Win();
+    EXPECT_TRUE(gs.level->IsDone());
+    EXPECT_EQ(gs.level->Slot(), 0);
+    EXPECT_EQ(gs.level->doneType(), DoneType::Sew);
+    EXPECT_EQ(engine::Prefs::GetInt("index_book", 0), 1);
+    EXPECT_EQ(LevelManager::CurrentLevel(), 7);
+
+    auto next = MakeLevel({StateType::Paint, StateType::End});
+    next->id = "level_04";
+    GameState& second = Play(next);
+    second.Next();
+    second.ChooseSpring();
+    second.Win();
+    EXPECT_EQ(next->Slot(), 1);
+    EXPECT_EQ(next->doneType(), DoneType::Punch);
+    EXPECT_EQ(engine::Prefs::GetInt("index_book", 0), 2);
+    EXPECT_EQ(LevelManager::CurrentLevel(), 8);
+    EXPECT_EQ(gs.level->Slot(), 0) << "the first book keeps its place";
+}
+
 TEST_F(GameStateWin, TheSparkleIsPlayedOnTheNotebookAndWinsThreeSecondsLater) {
     GameState& gs = PlayToTheEnd();
     engine::LogCapture log;
