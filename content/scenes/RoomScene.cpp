@@ -1,4 +1,5 @@
 // The hub: a cosy room whose shelves hold the finished notebooks.
+#include "content/prefabs/PressScale.h"
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/Props.h"
@@ -20,6 +21,8 @@ namespace bindery::content {
 using namespace engine;
 
 namespace {
+
+constexpr int kRoomPan = 3;  // the hub camera's x reaches this far either way
 
 void Room(Scene& scene) {
     GameObject& floor = Prop(scene, "Floor", MeshKit::Box({12, 0.2f, 8}), Paint(Hex("#EBD9C6")));
@@ -57,8 +60,8 @@ void LevelButtons(RectTransform& canvas) {
         const std::string name = kLevelButtonPrefix + std::to_string(index + 1);
         std::string label = name + (level->IsDone() ? std::string(" \u00B7 ") + kDoneMark : "");
         const float x = -340.0f + float(index % 3) * 340.0f;
-        const float y = -330.0f - float(index / 3) * 138.0f;
-        MakeButton(name, canvas, {0.5f, 1.0f}, {x, y}, {320, 116}, label,
+        const float y = -320.0f - float(index / 3) * 126.0f;
+        MakeButton(name, canvas, {0.5f, 1.0f}, {x, y}, {320, 108}, label,
                    colors[(index / 3 + index % 3) % 4], [level] {
                        LevelManager* manager = LevelManager::Instance();
                        if (!manager) return;
@@ -83,7 +86,10 @@ void Header(RectTransform& canvas) {
 void BuildRoom(Scene& scene) {
     RenderSettings::ambientLight = Color(0.55f, 0.55f, 0.62f, 1.0f);
     Camera& camera = MainCamera(scene, {0, 3.0f, -5.5f}, {0, 2.0f, 2.5f}, 50.0f, Hex("#EFE6F6"));
-    camera.gameObject().AddComponent<CameraRemote>();  // one room for now: no swipe range
+    // A swipe pans along the room, from wall to wall (the floor is 12 wide).
+    CameraRemote& remote = camera.gameObject().AddComponent<CameraRemote>();
+    remote.min = -kRoomPan;
+    remote.max = kRoomPan;
     SunLight(scene, {40, -30, 0});
     Room(scene);
     Shelves(scene);
@@ -95,6 +101,7 @@ void BuildRoom(Scene& scene) {
     // The rate prompt: its own block, over everything but the fader.
     BuildRatePrompt(scene, canvas);
     BuildFader(scene, Ref<Transform>(canvas));  // last: drawn over everything
+    AddPressFeedback(scene);
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 

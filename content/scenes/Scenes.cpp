@@ -24,6 +24,7 @@
 #include "game/levels/Assets.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
+#include "game/play/Templates.h"
 #include "game/services/analytics/Analytics.h"
 
 namespace bindery::content {
@@ -105,7 +106,8 @@ void OnStart(engine::World& world, const engine::Options& options) {
 void NoteLevelWon(const std::string& levelId) { Record().won.push_back(levelId); }
 
 int ValidateContent() {
-    auto problems = ValidateAssets();
+    RegisterStencilTemplates();  // the designs levels name; registering builds nothing
+    auto problems = ValidateAssets(Templates::Has);
     for (auto& p : CameraPresets::Validate()) problems.push_back(std::move(p));
     for (const auto& p : problems) std::printf("%s\n", p.c_str());
     return static_cast<int>(problems.size());

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <tuple>
 
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
@@ -129,6 +130,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         }
     }
     Application::isHeadless = !window;
+    if (!window && options.screen) std::tie(Screen::width, Screen::height) = *options.screen;
     if (!window && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<Device> device = window ? CreateWindowDevice(*window) : nullptr;
     if (!device) device = CreateHeadlessDevice(Screen::width, Screen::height);

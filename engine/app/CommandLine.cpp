@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
 
+constexpr int kMinScreenSide = 64, kMaxScreenSide = 4096;
 const char* const kAdModes[] = {"grant", "close", "fail-load", "fail-show", "never-ready"};
 
 template <class T>
@@ -30,6 +32,7 @@ std::string UsageText() {
            "  --report FILE      write a JSON report of the run to FILE\n"
            "  --screenshot FILE  write the last frame as PNG to FILE\n"
            "  --seed N           seed every random draw (repeatable runs)\n"
+           "  --screen WxH       headless screen size in pixels (default 720x1280)\n"
            "  --ads MODE         stand-in ads: grant, close, fail-load, fail-show, never-ready\n"
            "  --validate         check every data asset, print each problem, exit 1 if any\n";
 }
@@ -73,6 +76,15 @@ std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::
             if (!value(v) || !ParseNumber(v, n))
                 return CommandLineError{"option --seed needs a whole number from 0 to 4294967295, got '" + v + "'"};
             o.seed = n;
+        } else if (a == "--screen") {
+            const auto x = (value(v) ? v.find('x') : std::string::npos);
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < kMinScreenSide || h < kMinScreenSide || w > kMaxScreenSide || h > kMaxScreenSide)
+                return CommandLineError{"option --screen needs WIDTHxHEIGHT, each from " +
+                                        std::to_string(kMinScreenSide) + " to " + std::to_string(kMaxScreenSide) +
+                                        " pixels, got '" + v + "'"};
+            o.screen = std::pair{w, h};
         } else if (a == "--ads") {
             if (!value(v)) return CommandLineError{"option --ads needs a mode"};
             bool known = false;

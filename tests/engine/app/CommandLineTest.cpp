@@ -8,7 +8,7 @@ using namespace engine;
 TEST(CommandLineTest, ParsesEveryOption) {
     auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--frames", "12", "--seconds", "2.5",
                                "--script", "s.txt", "--report", "r.json", "--seed", "42", "--screenshot",
-                               "shot.png", "--autoplay", "--ads", "close"});
+                               "shot.png", "--autoplay", "--ads", "close", "--screen", "720x1560"});
     ASSERT_TRUE(std::holds_alternative<Options>(r));
     const Options& o = std::get<Options>(r);
     EXPECT_TRUE(o.headless);
@@ -21,6 +21,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(*o.seed, 42u);
     EXPECT_EQ(*o.screenshot, "shot.png");
     EXPECT_EQ(*o.ads, "close");
+    EXPECT_EQ(*o.screen, (std::pair{720, 1560}));
 }
 
 TEST(CommandLineTest, BadOptionsGiveOneLineNamingThem) {
@@ -35,6 +36,8 @@ TEST(CommandLineTest, BadOptionsGiveOneLineNamingThem) {
         {{"--seconds", "nan"}, "option --seconds needs a number of seconds >= 0, got 'nan'"},
         {{"--seed", "99999999999"}, "option --seed needs a whole number from 0 to 4294967295, got '99999999999'"},
         {{"--data-dir"}, "option --data-dir needs a path"},
+        {{"--screen", "720"}, "option --screen needs WIDTHxHEIGHT, each from 64 to 4096 pixels, got '720'"},
+        {{"--screen", "10x99999"}, "option --screen needs WIDTHxHEIGHT, each from 64 to 4096 pixels, got '10x99999'"},
         {{"--ads", "maybe"}, "option --ads: unknown mode 'maybe' (grant, close, fail-load, fail-show, never-ready)"},
     };
     for (const auto& c : cases) {

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ShippedLevels, EveryLevelIsValidAndEveryAssetItNamesExists) {
-    EXPECT_TRUE(ValidateAssets().empty());
+    EXPECT_TRUE(ValidateAssets(Templates::Has).empty());
     auto table = Assets::LoadLevelTable();
     ASSERT_NE(table, nullptr);
     for (const auto& level : table->levels) {
