@@ -11,6 +11,7 @@
 #include "content/prefabs/PlayHud.h"
 #include "content/prefabs/ResultsArt.h"
 #include "content/prefabs/RatePrompt.h"
+#include "content/prefabs/SaveNotice.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/WinScreen.h"
 #include "engine/app/Application.h"
@@ -74,6 +75,7 @@ void RegisterScenes(engine::World& world) {
 void OnStart(engine::World& world, const engine::Options& options) {
     if (options.ads) AdManager::SetMode(*options.ads);  // before the manager wakes
     BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
+    BuildSaveNotice(world.ActiveScene());               // likewise: says when progress is not saved
     Sounds();                                           // synthesised at launch, not in a level's first frame
     HudArt::DrawAll();                                  // drawn at launch likewise: every level
     DrawEndPopupArt();                                  // shows them, and they are drawn once per run

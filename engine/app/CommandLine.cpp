@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 constexpr int kMinScreenSide = 64, kMaxScreenSide = 4096;
-const char* const kAdModes[] = {"grant", "close", "fail-load", "fail-show", "never-ready"};
+// The same modes as the data folder's ads.json takes.
+const char* const kAdModes[] = {"interactive", "grant", "close", "fail-load", "fail-show", "never-ready"};
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -33,11 +34,23 @@ std::string UsageText() {
            "  --screenshot FILE  write the last frame as PNG to FILE\n"
            "  --seed N           seed every random draw (repeatable runs)\n"
            "  --screen WxH       headless screen size in pixels (default 720x1280)\n"
-           "  --ads MODE         stand-in ads: grant, close, fail-load, fail-show, never-ready\n"
+           "  --ads MODE         stand-in ads: interactive, grant, close, fail-load, fail-show,\n"
+           "                     never-ready\n"
            "  --validate         check every data asset, print each problem, exit 1 if any\n";
 }
 
-std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
+std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::string>& given) {
+    // "--frames=10" is "--frames 10".
+    std::vector<std::string> args;
+    for (const std::string& a : given) {
+        const auto equals = a.find('=');
+        if (a.rfind("--", 0) == 0 && equals != std::string::npos) {
+            args.push_back(a.substr(0, equals));
+            args.push_back(a.substr(equals + 1));
+        } else {
+            args.push_back(a);
+        }
+    }
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -91,7 +104,7 @@ std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::
             for (const char* m : kAdModes) known = known || v == m;
             if (!known)
                 return CommandLineError{"option --ads: unknown mode '" + v +
-                                        "' (grant, close, fail-load, fail-show, never-ready)"};
+                                        "' (interactive, grant, close, fail-load, fail-show, never-ready)"};
             o.ads = v;
         } else {
             return CommandLineError{"unknown option '" + a + "' (see --help)"};

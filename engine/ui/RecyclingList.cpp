@@ -1,7 +1,6 @@
 #include "engine/ui/RecyclingList.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -148,11 +147,12 @@ void RecyclingList::Refresh() {
     float from = ScrollPosition() - margin;
     float to = ScrollPosition() + ViewLength() + margin;
     // Rows are in order, so the ones in range are one run, found by halving.
-    auto rows = std::views::iota(0, RowCount());
-    auto firstIt = std::ranges::partition_point(rows, [&](int i) {
-        return rowStarts[size_t(i)] + rowSizes[size_t(i)] < from;
+    // (Over the starts themselves, not an iota view, which clang cannot compile against
+    // libstdc++ 12: the fuzz build uses clang.)
+    auto firstIt = std::partition_point(rowStarts.begin(), rowStarts.end(), [&](const float& start) {
+        return start + rowSizes[static_cast<size_t>(&start - rowStarts.data())] < from;
     });
-    int first = firstIt == rows.end() ? RowCount() : *firstIt;
+    int first = static_cast<int>(firstIt - rowStarts.begin());
     int last = static_cast<int>(std::upper_bound(rowStarts.begin(), rowStarts.end(), to) - rowStarts.begin()) - 1;
     std::vector<int> gone;
     for (auto& [index, view] : active)

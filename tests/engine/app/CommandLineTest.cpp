@@ -24,6 +24,17 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(*o.screen, (std::pair{720, 1560}));
 }
 
+// "--name=value" is "--name value"; every ad mode ads.json takes, --ads takes too.
+TEST(CommandLineTest, ValuesMayFollowAnEqualsSign) {
+    auto r = ParseCommandLine({"--frames=10", "--data-dir=/tmp/a=b", "--ads=interactive", "--seconds", "1"});
+    ASSERT_TRUE(std::holds_alternative<Options>(r)) << std::get<CommandLineError>(r).message;
+    const Options& o = std::get<Options>(r);
+    EXPECT_EQ(*o.frames, 10);
+    EXPECT_EQ(*o.dataDir, "/tmp/a=b");
+    EXPECT_EQ(*o.ads, "interactive");
+    EXPECT_DOUBLE_EQ(*o.seconds, 1.0);
+}
+
 TEST(CommandLineTest, BadOptionsGiveOneLineNamingThem) {
     struct Case {
         std::vector<std::string> args;
@@ -38,7 +49,10 @@ TEST(CommandLineTest, BadOptionsGiveOneLineNamingThem) {
         {{"--data-dir"}, "option --data-dir needs a path"},
         {{"--screen", "720"}, "option --screen needs WIDTHxHEIGHT, each from 64 to 4096 pixels, got '720'"},
         {{"--screen", "10x99999"}, "option --screen needs WIDTHxHEIGHT, each from 64 to 4096 pixels, got '10x99999'"},
-        {{"--ads", "maybe"}, "option --ads: unknown mode 'maybe' (grant, close, fail-load, fail-show, never-ready)"},
+        {{"--ads", "maybe"},
+         "option --ads: unknown mode 'maybe' (interactive, grant, close, fail-load, fail-show, never-ready)"},
+        {{"--frames=ten"}, "option --frames needs a whole number >= 0, got 'ten'"},
+        {{"--headless=yes"}, "unknown option 'yes' (see --help)"},
     };
     for (const auto& c : cases) {
         auto r = ParseCommandLine(c.args);
