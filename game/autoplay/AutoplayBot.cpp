@@ -81,13 +81,21 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         TapOneOf(*game.sparkUI);
         return;
     }
-    if (engine::Transform* popup = game.endPopup.Get(); popup && Sight::Shown(&popup->gameObject())) {
+    engine::Transform* popup = game.endPopup.Get();
+    const bool popupShown = popup && Sight::Shown(&popup->gameObject());
+    // An answer counts once the popup has gone: a tap it did not take is tried again.
+    if (answering && !popupShown) {
+        answering = false;
+        ++bindings;
+    }
+    if (popupShown) {
         // Its choices in order: spring, then sewing.
         const auto choices = Sight::ButtonsUnder(popup->gameObject());
         if (choices.empty()) return;
         if (auto centre = Sight::CentreOf(*choices[size_t(bindings) % choices.size()])) {
-            ++bindings;
+            answering = true;
             Tap(*centre);
+            Pause(1.0f, 1.2f);  // long enough for a taken answer to close the popup
         }
         return;
     }

@@ -91,6 +91,7 @@ private:
     std::string sceneName;
     int lastLevel = 0;
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
+    bool answering = false;  // the end popup was tapped and still shows
     int clipPicks = 0;           // cover pictures tapped in the clip step on screen
     bool changesMind = false;    // this clip step: a second pick before confirming
     int panels = 0;    // win panels seen: the way out turns with each
