@@ -1,6 +1,7 @@
 #include "content/prefabs/HudArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -239,8 +240,18 @@ std::shared_ptr<engine::Sprite> DrawIcon(StateType type) {
 
 }  // namespace
 
+// Every picture here is a function-local static, drawn once, so that the launch can
+// draw them on a worker while a scene on the main thread asks for one: that caller then
+// waits for just the picture it asked for.
 std::shared_ptr<engine::Sprite> StepIcon(StateType type) {
-    return Drawn(type, [type] { return DrawIcon(type); });
+    constexpr size_t kTypes = EnumNames<StateType>::names.size();
+    static const auto icons = [] {
+        std::array<std::shared_ptr<engine::Sprite>, kTypes> drawn;
+        for (size_t i = 0; i < kTypes; ++i) drawn[i] = DrawIcon(static_cast<StateType>(i));
+        return drawn;
+    }();
+    const auto index = static_cast<size_t>(type);
+    return index < kTypes ? icons[index] : DrawIcon(type);
 }
 
 std::shared_ptr<engine::Sprite> Tick() {
@@ -251,6 +262,19 @@ std::shared_ptr<engine::Sprite> Tick() {
             .Fill([](Vector2 p) { return std::min(Capsule(p, {28, 50}, {42, 35}, 6), Capsule(p, {42, 35}, {70, 64}, 6)); },
                   Color::white);
         return pic.ToSprite("Tick");
+    }();
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> Padlock() {
+    static const auto sprite = [] {
+        Picture pic(96, 96);
+        pic.Fill([](Vector2 p) { return Circle(p, {48, 48}, 46); }, Color::white)
+            .Fill([](Vector2 p) { return Circle(p, {48, 48}, 40); }, Hex("#B58BC9"))
+            .Fill([](Vector2 p) { return Cut(Ring(Circle(p, {48, 56}, 13), 7), p.y - 52.0f); }, Color::white)
+            .Fill([](Vector2 p) { return Box(p, {48, 40}, {19, 15}, 5); }, Color::white)
+            .Fill([](Vector2 p) { return Capsule(p, {48, 43}, {48, 36}, 3); }, Hex("#B58BC9"));
+        return pic.ToSprite("Padlock");
     }();
     return sprite;
 }
@@ -351,12 +375,15 @@ std::shared_ptr<engine::Texture> DrawFace(Emoji mood) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> EmojiFace(Emoji mood) {
-    return Drawn(mood, [mood] { return DrawFace(mood); });
+    static const std::shared_ptr<engine::Texture> angry = DrawFace(Emoji::Angry);
+    static const std::shared_ptr<engine::Texture> happy = DrawFace(Emoji::Happy);
+    return mood == Emoji::Happy ? happy : angry;
 }
 
 void DrawAll() {
     for (size_t type = 0; type < EnumNames<StateType>::names.size(); ++type) StepIcon(static_cast<StateType>(type));
     Tick();
+    Padlock();
     ReplayArrow();
     SparkleStar();
     NotebookCover();

@@ -1,13 +1,25 @@
 #include "content/prefabs/Sounds.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <span>
 #include <string>
 
 #include "engine/audio/MixFormat.h"
 #include "engine/audio/Synth.h"
+#include "engine/storage/Files.h"
 
 namespace bindery::content {
-
 namespace {
+
+engine::AudioClip Load(const std::string& name) {
+    const auto bytes = engine::ReadFile(std::filesystem::path(BINDERY_BAKED_SOUNDS_DIR) / (name + ".wav"));
+    if (bytes) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+        if (engine::AudioClip clip = engine::AudioClip::FromWav(name, std::span(data, bytes->size()))) return clip;
+    }
+    return engine::Synth::Make(name);
+}
 
 // The clip played `factor` times as fast: higher and shorter.
 engine::AudioClip Pitched(const engine::AudioClip& clip, float factor) {
@@ -18,11 +30,10 @@ engine::AudioClip Pitched(const engine::AudioClip& clip, float factor) {
 }  // namespace
 
 const SoundBank& Sounds() {
-    using engine::Synth;
     static const SoundBank bank = [] {
         SoundBank made{
-            Synth::Make("click"), Synth::Make("whoosh"), Synth::Make("coin"), Synth::Make("success"),
-            Synth::Make("spray"), Synth::Make("plop"),   Synth::Make("snip"), Synth::Make("music"), {},
+            Load("click"), Load("whoosh"), Load("coin"), Load("success"),
+            Load("spray"), Load("plop"),   Load("snip"), Load("music"), {},
         };
         made.plops = {Pitched(made.plop, 0.89f), made.plop, Pitched(made.plop, 1.12f)};
         return made;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/prefabs/ClipChooser.h"
+#include "content/prefabs/CutSet.h"
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/FirstUseTutorial.h"
 #include "content/prefabs/HapticCue.h"
@@ -127,19 +128,6 @@ Camera& CameraRig(Scene& scene, Transform& notebook) {
     control.isFollow = true;
     return camera;
 }
-
-// Scene wiring: until the paper-cutting sequence exists, its turn in a play ends at
-// once, and the notebook comes in as it does after a cut.
-class CutStandIn : public Behaviour<CutStandIn> {
-public:
-    Event<> onEnd;
-
-protected:
-    void Update() override {
-        gameObject().SetActive(false);
-        onEnd.Invoke();
-    }
-};
 
 // The spray's reaction area: a thin box over the cover on a layer of its own.
 LayerMask ReactionArea(Scene& scene, Transform& notebook) {
@@ -489,7 +477,7 @@ void BuildGameplay(Scene& scene) {
 
     GameObject& cut = scene.CreateGameObject("Cut");
     cut.SetActive(false);
-    CutStandIn& cutEnd = cut.AddComponent<CutStandIn>();
+    const CutSet cutSet = BuildCutSet(scene, cut, canvas);
 
     GameState& game = scene.CreateGameObject("Game State").AddComponent<GameState>();
     game.levelTable = Assets::LoadLevelTable();
@@ -548,7 +536,7 @@ void BuildGameplay(Scene& scene) {
     });
     const Ref<GameState> play(&game);
     WireButtons(play, hud, spark);
-    cutEnd.onEnd.AddListener([play] {
+    cutSet.step->onEnd.AddListener([play] {
         if (play) play->BeginState();
     });
 

@@ -19,6 +19,7 @@
 #include "engine/render/Window.h"
 #include "engine/storage/Png.h"
 #include "engine/core/Log.h"
+#include "engine/geometry/SliceQueue.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -77,6 +78,7 @@ bool SaveScreenshot(Device& device, const std::filesystem::path& path) {
 }  // namespace
 
 int RunApp(int argc, char** argv, const GameHooks& hooks) {
+    const auto launched = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = ParseCommandLine(args);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
@@ -166,7 +168,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     AudioDevice audio;
     Application::HandleStopSignals();  // after SDL is up, so that nothing replaces them
 
-    FrameStats stats;
+    FrameTimes stats;
     int exitCode = 0;
     {
         World world;
@@ -177,6 +179,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         });
         EventSystem::Install(world);  // after the input hook: it dispatches this frame's pointer
         world.AddHook(FramePhase::PreUpdate, [] { Physics::Step(Time::deltaTime); });
+        SliceQueue::Install(world);  // slices finished on the worker, handed out before Update
         world.AddHook(FramePhase::PostUpdate, [&] {
             Tweens::Update(Time::deltaTime);
             audio.Update(Time::unscaledDeltaTime);
@@ -186,6 +189,13 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         });
         world.AddHook(FramePhase::Render, [&] { RenderCameras(world); });
         UIRenderer::Install(world);  // after the cameras: the UI lies on top
+        // Launch time: until the first frame of a scene after the start scene is drawn,
+        // the first one a player can touch.
+        std::optional<double> launchMs;
+        world.AddHook(FramePhase::Render, [&] {
+            if (launchMs || world.ActiveScene().Name() == hooks.startScene) return;
+            launchMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
+        });
         if (hooks.registerScenes) hooks.registerScenes(world);
         if (hooks.onStart) hooks.onStart(world, options);
         world.LoadScene(hooks.startScene);
@@ -222,7 +232,12 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
             nlohmann::json report;
             report["frames"] = stats.Count();
             report["seconds"] = Time::time;
-            report["frameTimeMs"] = {{"p50", stats.Percentile(50)}, {"p99", stats.Percentile(99)}, {"max", stats.Max()}};
+            const auto summary = [](const FrameStats& s) {
+                return nlohmann::json{{"p50", s.Percentile(50)}, {"p99", s.Percentile(99)}, {"max", s.Max()}};
+            };
+            report["frameTimeMs"] = summary(stats.wall);
+            report["frameCpuMs"] = summary(stats.cpu);
+            report["launchMs"] = launchMs ? nlohmann::json(*launchMs) : nlohmann::json();
             report["scenes"] = world.SceneHistory();
             report["log"] = runLog;
             report["prefsWritten"] = PrefsJson(written);

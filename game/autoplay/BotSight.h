@@ -110,6 +110,17 @@ public:
     };
     // The clip chooser's thumbnails wholly on the screen, in list order; none while it is hidden.
     std::vector<Thumbnail> ClipThumbnails() const;
+    // The cutter's lamp colour while the cutter shows.
+    std::optional<engine::Color> BladeGlow() const;
+    // The inner page chooser's thumbnails that show inside its row, in list order.
+    struct PageThumb {
+        engine::Vector2 centre;
+        bool locked = false;  // its lock badge shows
+        bool chosen = false;  // its selection frame shows
+    };
+    std::vector<PageThumb> PageThumbs() const;
+    // The chooser's Next button, while it shows.
+    const engine::GameObject* PagesNext() const;
 
     // The spray can shows: it can be steered.
     bool CanShown() const;
@@ -128,6 +139,7 @@ private:
     engine::Ref<ListDecal> stickers;
     engine::Ref<ListClip> clips;
     std::vector<engine::Ref<engine::GameObject>> named;  // the landmarks found by name
+    engine::Ref<engine::GameObject> bladeGlow, pageChooser, pagesNext;
 };
 
 }  // namespace bindery::autoplay

@@ -2,40 +2,42 @@
 
 namespace bindery {
 
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
 void ItemClip::Init(std::shared_ptr<engine::Texture> texture, Callback callback) {
     gameObject().SetActive(true);
-    if (engine::RawImage* picture = rawImage.Get()) picture->texture = std::move(texture);
-    onClick = std::move(callback);
-    engine::Button* target = button.Get();
-    if (!target || listening) return;
-    listening = true;
-    target->onClick.AddListener([self = engine::Ref<ItemClip>(this)] {
-        if (ItemClip* item = self.Get(); item && item->onClick) item->onClick(*item);
+    if (engine::RawImage* image = rawImage.Get()) image->texture = std::move(texture);
+    engine::Button* click = button.Get();
+    if (!click) return;
+    if (clicks) click->onClick.RemoveListener(clicks);
+    const engine::Ref<ItemClip> self(this);
+    clicks = click->onClick.AddListener([self, callback = std::move(callback)] {
+        if (ItemClip* item = self.Get(); item && callback) callback(*item);
     });
 }
 
 void ItemClip::Init(std::shared_ptr<engine::Texture> texture, Callback callback, bool isLock) {
     Init(std::move(texture), std::move(callback));
-    if (engine::GameObject* badge = lockIcon.Get()) badge->SetActive(isLock);
+    Show(lockIcon, isLock);
 }
 
 void ItemClip::Choose() {
     if (ItemSelected.Get() == this) return;
     if (ItemClip* previous = ItemSelected.Get()) previous->UnSelect();
-    ItemSelected = engine::Ref<ItemClip>(this);
+    ItemSelected = this;
     Select();
 }
 
-void ItemClip::Select() {
-    if (engine::GameObject* frame = mask.Get()) frame->SetActive(true);
-}
+void ItemClip::Select() { Show(mask, true); }
 
-void ItemClip::UnSelect() {
-    if (engine::GameObject* frame = mask.Get()) frame->SetActive(false);
-}
+void ItemClip::UnSelect() { Show(mask, false); }
 
-void ItemClip::Unlock() {
-    if (engine::GameObject* badge = lockIcon.Get()) badge->SetActive(false);
-}
+void ItemClip::Unlock() { Show(lockIcon, false); }
 
 }  // namespace bindery
