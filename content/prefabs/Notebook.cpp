@@ -103,4 +103,6 @@ NotebookParts BuildNotebook(Scene& scene, Ref<Transform> parent) {
     return parts;
 }
 
+Rect CoverTopUv() { return MeshKit::UnwrapTop(kCoverSize); }
+
 }  // namespace bindery::content

@@ -31,4 +31,8 @@ struct NotebookParts {
 
 NotebookParts BuildNotebook(engine::Scene& scene, engine::Ref<engine::Transform> parent = {});
 
+// The part of the cover's painted texture (and so of a finished book's picture) that
+// shows on its top: the book on a hub shelf shows just that.
+engine::Rect CoverTopUv();
+
 }  // namespace bindery::content

@@ -8,6 +8,8 @@
 #include "content/prefabs/AdOverlay.h"
 #include "content/prefabs/CutSet.h"
 #include "content/prefabs/EndPopup.h"
+#include "content/prefabs/HubLevelList.h"
+#include "content/prefabs/HubShop.h"
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
@@ -108,11 +110,12 @@ void OnStart(engine::World& world, const engine::Options& options) {
         // Unseeded, the bot follows the game's own time-seeded draws.
         const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
         autoplay::Install(world, seed,
-                          {kSwatchName, kAskedStickersName, kLevelButtonPrefix, kDoneMark, kWinPanelName,
-                           {kContinueName, kBonusName, kMultiplierName}, kRatePanelName, kRateDismissName,
-                           kBladeGlowName, kPageChooserName, kPagesNextName});
-        // A headless bot run is over once the hub opens with every book made; in a
-        // window the bot plays on (it starts over) until the person closes it.
+                          {kSwatchName, kAskedStickersName, kLevelsButton, kCloseListButton, kShopButton,
+                           kCloseShopButton, kWinPanelName, {kContinueName, kBonusName, kMultiplierName},
+                           kRatePanelName, kRateDismissName, kBladeGlowName, kPageChooserName, kPagesNextName});
+        // A headless bot run is over once the hub opens with every book made; in a window
+        // the bot stays in the hub (a done level cannot be chosen again), still shopping
+        // when it can, until the person closes it.
         if (engine::Application::isHeadless) {
             world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
                 if (now != SceneNames::Room && now != SceneNames::StartRoom) return;

@@ -1,8 +1,11 @@
 #pragma once
 // The bot behind --autoplay (see Autoplay.h). It looks, then acts, then waits a
 // person's reaction time before it looks again:
-//   hub       taps the first level button not marked done (all done: the one after
-//             the level it played last)
+//   hub       opens the shop once a visit and buys, one at a time, every decoration
+//             whose coin price shows (the wallet holds it), watching each grow in;
+//             then opens the level list and taps the first level not done, scrolling
+//             the list to it (when a few drags show none, every level is done: it
+//             closes the list and rests); while a rewarded ad plays it watches
 //   level     on an offer (sparkle, brush) or the end popup taps one of its buttons; when the next
 //             button shows, taps it; in a paint step, taps the palette button whose
 //             colour is the badge's swatch, then sprays the cover in zig-zag strokes
@@ -52,6 +55,8 @@ public:
     static constexpr float SheetLifts = 3.2f;    // hands off this long and a covered sheet lifts
     static constexpr float StickerSpot = 30.0f;  // pixels from its spot a sticker may lie
     static constexpr float AdOpens = 1.0f;       // a rewarded ad's overlay comes up (then the bot watches it)
+    static constexpr int ScrollsToGiveUp = 6;    // list drags without a level to play
+    static constexpr float AnswerTakes = 3.0f;   // an end popup answer not taken by then is given again
 
     AutoplayBot(std::uint32_t seed, Landmarks landmarks);
     // Once a frame, after the frame's input has been read; queues the next frame's.
@@ -90,16 +95,21 @@ private:
     void MoveTo(engine::Vector2 at);
     void LetGo();
 
+    void LookAtShop();
+    void LookAtLevelList();
+
     Sight sight;
     std::mt19937 random;
     Mode mode = Mode::Looking;
     float clock = 0.0f;
     float readyAt = 0.0f;
     std::string sceneName;
-    int lastLevel = 0;
+    bool shopSeen = false;  // the shop has been looked at during this hub visit
+    int fruitlessScrolls = 0;  // list drags since a level to play was last in sight
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
     int clipPicks = 0;           // cover pictures tapped in the clip step on screen
     bool changesMind = false;    // this clip step: a second pick before confirming
+    float answeredAt = -1.0f;  // when the shown end popup was answered; < 0 before
     int panels = 0;    // win panels seen: the way out turns with each
     int panelChoice = -1;  // this screen's way out, once its panel is seen
 

@@ -40,6 +40,8 @@ public:
     void Refresh();
 
     static bool Shown(const engine::GameObject* object);
+    // The element and its children have grown to their full size (no pop-in under way).
+    static bool Settled(const engine::Transform& element);
     // The centre of a UI element on the screen; nothing without a rect.
     static std::optional<engine::Vector2> CentreOf(const engine::GameObject& element);
     // The shown, usable buttons at or under root, in hierarchy order.
@@ -55,13 +57,28 @@ public:
     // Where the pixel's line of sight meets the horizontal plane at height y.
     std::optional<engine::Vector3> OnPlane(engine::Vector2 screen, float y) const;
 
-    struct LevelButton {
-        int number = 0;  // as its name reads
-        bool done = false;
+    // A shown, usable button with this name, anywhere on the screen.
+    static engine::GameObject* NamedButton(const std::string& name);
+    // The button named `name` shows, usable or not (its panel is open).
+    static bool NamedShown(const std::string& name);
+
+    struct LevelChoice {
+        int order = 0;      // reading order in the list: row, then left before right
+        bool done = false;  // its finished snapshot shows, and it cannot be chosen
+        bool inView = false;  // wholly inside the list's window, so a tap reaches it
         engine::Vector2 centre;
     };
-    // The hub's level buttons on the screen, by number.
-    std::vector<LevelButton> LevelButtons() const;
+    // The levels the open list shows, in reading order.
+    std::vector<LevelChoice> LevelChoices() const;
+    // The middle of the open list's window, where a drag scrolls it.
+    std::optional<engine::Vector2> ListCentre() const;
+
+    struct ShopOffer {
+        bool forCoins = false;  // its price tag shows (not the ad badge): the wallet holds it
+        engine::Vector2 centre;
+    };
+    // The open shop's slots.
+    std::vector<ShopOffer> ShopOffers() const;
 
     struct PaletteButton {
         engine::Color color;
