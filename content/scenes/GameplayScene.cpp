@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/prefabs/BindingTools.h"
+#include "content/prefabs/ClipChooser.h"
 #include "content/prefabs/CutSet.h"
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/FirstUseTutorial.h"
@@ -36,6 +37,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/Cooldown.h"
 #include "game/core/audio/BackgroundMusic.h"
+#include "game/core/audio/SoundManager.h"
 #include "game/core/camera/CameraControl.h"
 #include "game/core/camera/CameraPreset.h"
 #include "game/core/camera/CameraState.h"
@@ -178,6 +180,8 @@ struct Stage {
     FirstUseTutorial tutorial;
     std::shared_ptr<const CameraPreset> bind;
     Ref<NoteBookController> notebook;
+    ClipChooser clips;
+    Ref<ParticleSystem> printBurst;
     Ref<WinPanel> winPanel;
 };
 
@@ -302,6 +306,57 @@ GameState::State StencilHooks(const Stage& stage) {
         ShowStencilBar(stage, false);
     });
     return stencil;
+}
+
+void PlaySound(const AudioClip& clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(clip);
+}
+
+// Cover pictures: the chooser comes out and the sheet rolls the first pick in; the next
+// button shows whenever a picture lies flat on the cover, and confirms it: leaving the
+// step prints it.
+GameState::State ClipHooks(const Stage& stage) {
+    GameState::State clip = Hooks(StateType::Clip);
+    clip.Event.onStart.AddListener([stage] {
+        SetShown(stage.hud.next, false);
+        SetShown(stage.palette, false);
+        if (ListClip* list = stage.clips.list.Get()) list->gameObject().SetActive(true);
+        stage.tutorial.Show(Tool::Clip);
+        ToPreset(stage.sticker);
+    });
+    clip.Event.onNext.AddListener([stage] {
+        if (ClipImageController* sheet = stage.clips.sheet.Get(); sheet && sheet->haveOld) {
+            sheet->Paint();
+            PlaySound(Sounds().plop);
+            if (ParticleSystem* burst = stage.printBurst.Get()) burst->Play();
+        }
+        if (ListClip* list = stage.clips.list.Get()) list->gameObject().SetActive(false);
+        stage.tutorial.Finish(Tool::Clip);
+    });
+    return clip;
+}
+
+void WireClipList(const Stage& stage) {
+    ListClip* list = stage.clips.list.Get();
+    if (!list) return;
+    list->onChoose.AddListener([next = stage.hud.next] {
+        SetShown(next, false);
+        PlaySound(Sounds().whoosh);
+    });
+    list->onShown.AddListener([next = stage.hud.next] { SetShown(next, true); });
+}
+
+// Sparkles over the cover when a picture is printed on it.
+ParticleSystem& PrintBurst(Scene& scene, Transform& book) {
+    GameObject& burst = scene.CreateGameObject("Print Sparkles", Ref<Transform>(book));
+    burst.transform().SetLocalPosition({0, 0.2f, 0});
+    ParticleSystem& twinkles = ParticlePresets::SparkleTwinkles(burst);
+    twinkles.main.playOnAwake = false;
+    twinkles.main.looping = false;
+    twinkles.main.duration = 0.6f;
+    twinkles.emission.rateOverTime = 40.0f;
+    twinkles.shape.radius = 0.8f;
+    return twinkles;
 }
 
 // The spring route: the notebook goes to its binding pose and the punch machine comes
@@ -451,6 +506,7 @@ void BuildGameplay(Scene& scene) {
     EndPopup endPopup = BuildEndPopup(scene, canvas);
     const PunchRig punchRig = BuildPunchRig(scene, canvas, *notebook.controller, notebook.pages, notebook.controller->bindPos);
     const SewRig sewRig = BuildSewRig(scene, canvas, notebook.controller->bindPos);
+    ClipChooser clips = BuildClipChooser(scene, canvas, Ref<Transform>(book));
     // The can and the palette come out with the paint step.
     can.spray->gameObject().SetActive(false);
     palette.row->SetActive(false);
@@ -497,6 +553,8 @@ void BuildGameplay(Scene& scene) {
                 BuildFirstUseTutorial(scene, canvas, Ref<Transform>(book)),
                 CameraPresets::Load("Camera Presets/Bind"),
                 notebook.controller,
+                clips,
+                Ref<ParticleSystem>(&PrintBurst(scene, book)),
                 {}};
     const float photoFov = stage.success ? stage.success->fov : camera.fieldOfView;
     stage.winPanel = BuildWinScreen(scene, canvas, game, camera, photoFov, wallet);
@@ -507,7 +565,8 @@ void BuildGameplay(Scene& scene) {
     game.states.push_back(StencilHooks(stage));
     game.states.push_back(NeedleHooks(stage, sewRig));
     game.states.push_back(EndHooks(stage));
-    game.states.push_back(PassThroughHooks(StateType::Clip, stage));
+    game.states.push_back(ClipHooks(stage));
+    WireClipList(stage);
     WireWin(game, stage);
     // Each stencil sheet asks for its own colour: the badge and the bar follow the one in front.
     game.onStencilSheet.AddListener([stage] {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/autoplay/BotRandom.h"
@@ -122,6 +124,7 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         return;
     }
     const bool nextShown = Sight::Shown(game.nextButton.Get());
+    if (LookAtClips(game, nextShown)) return;
     if (!sight.StickerItems().empty()) {
         LookAtStickers(game, nextShown);
         return;
@@ -234,6 +237,40 @@ void AutoplayBot::LookAtStickers(GameState& game, bool nextShown) {
     }
     if (nextShown)
         if (auto centre = Sight::CentreOf(*game.nextButton)) Tap(*centre);
+}
+
+bool AutoplayBot::LookAtClips(GameState& game, bool nextShown) {
+    const auto thumbnails = sight.ClipThumbnails();
+    if (thumbnails.empty()) return false;
+    const auto framed = std::find_if(thumbnails.begin(), thumbnails.end(), [](const auto& t) { return t.framed; });
+    auto another = [&](size_t avoid) {
+        size_t pick = size_t(Between(random, 0.0f, float(thumbnails.size()) - 0.001f));
+        if (pick == avoid) pick = (pick + 1) % thumbnails.size();
+        return pick;
+    };
+    if (framed == thumbnails.end()) {
+        // A person looks the pictures over before the first pick.
+        clipPicks = 1;
+        changesMind = Between(random, 0.0f, 1.0f) < 0.5f;
+        const size_t pick = another(thumbnails.size());
+        engine::Log("Autoplay: cover picture " + std::to_string(pick + 1));
+        Tap(thumbnails[pick].centre);
+        Pause(0.4f, 0.8f);
+        return true;
+    }
+    if (!nextShown) return true;  // still rolling in
+    if (changesMind && clipPicks == 1 && thumbnails.size() > 1) {
+        clipPicks = 2;
+        const size_t pick = another(size_t(framed - thumbnails.begin()));
+        engine::Log("Autoplay: cover picture " + std::to_string(pick + 1) + " instead");
+        Tap(thumbnails[pick].centre);
+        return true;
+    }
+    if (auto centre = Sight::CentreOf(*game.nextButton)) {
+        clipPicks = 0;
+        Tap(*centre);
+    }
+    return true;
 }
 
 void AutoplayBot::LookAtStencil() {

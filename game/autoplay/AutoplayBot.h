@@ -17,6 +17,8 @@
 //             the screen alone after each so a covered sheet lifts; a lifted sheet (the
 //             can put away) it presses and drags up off the book, which also peels the
 //             transfer sheet; the last sheet ends the step by itself
+//   clips     taps a cover picture at random; once it lies flat, on some plays changes
+//             its mind for another one; then taps next, which prints it
 //   end popup spring, then sewing the next time, and so on
 //   force bar taps once, anywhere off the UI; every other punch it first waits until
 //             the swinging handle is over the Perfect zone
@@ -77,6 +79,8 @@ private:
     bool LookAtWinPanel();
     void LookAtStickers(GameState& game, bool nextShown);
     void LookAtStencil();
+    // False when no clip chooser shows.
+    bool LookAtClips(GameState& game, bool nextShown);
     // The cut phase, while it shows: true when it took the look.
     bool LookAtCut();
     void LookAtPages();
@@ -114,6 +118,8 @@ private:
     bool shopSeen = false;  // the shop has been looked at during this hub visit
     int fruitlessScrolls = 0;  // list drags since a level to play was last in sight
     int bindings = 0;  // end popup answers given: even ones spring, odd ones sewing
+    int clipPicks = 0;           // cover pictures tapped in the clip step on screen
+    bool changesMind = false;    // this clip step: a second pick before confirming
     float answeredAt = -1.0f;  // when the shown end popup was answered; < 0 before
     int panels = 0;    // win panels seen: the way out turns with each
     int panelChoice = -1;  // this screen's way out, once its panel is seen

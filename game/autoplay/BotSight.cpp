@@ -14,6 +14,7 @@
 #include "game/hub/ItemUpgrade.h"
 #include "game/services/ads/RewardedAdOverlay.h"
 #include "game/play/notebook/NoteBookController.h"
+#include "game/tools/clips/ListClip.h"
 #include "game/tools/pages/ItemClip.h"
 #include "game/tools/stickers/Decal.h"
 #include "game/tools/stickers/ItemDecal.h"
@@ -39,6 +40,7 @@ void Sight::Refresh() {
     palette = engine::FindObjectOfType<SprayList>(true);
     offer = engine::FindObjectOfType<BrushReward>(true);
     stickers = engine::FindObjectOfType<ListDecal>(true);
+    clips = engine::FindObjectOfType<ListClip>(true);
     swatch = {};
     for (engine::Image* image : engine::World::Current().FindObjectsOfType<engine::Image>(true))
         if (image->gameObject().Name() == landmarks.swatch) swatch = image;
@@ -253,6 +255,22 @@ std::vector<Sight::Sticker> Sight::StickerItems() const {
         const ItemDecal* item = entry.GetComponent<ItemDecal>();
         auto centre = CentreOf(entry);
         if (item && centre && Shown(&entry) && OnScreen(*centre)) found.push_back({item->SpriteName(), *centre});
+    }
+    return found;
+}
+
+std::vector<Sight::Thumbnail> Sight::ClipThumbnails() const {
+    std::vector<Thumbnail> found;
+    const engine::Transform* row = clips && Shown(&clips->gameObject()) ? clips->content.Get() : nullptr;
+    if (!row) return found;
+    for (int i = 0; i < row->ChildCount(); ++i) {
+        const engine::GameObject& entry = row->GetChild(i)->gameObject();
+        const ItemClip* item = entry.GetComponent<ItemClip>();
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&entry.transform());
+        if (!item || !rect || !Shown(&entry)) continue;
+        const auto corners = rect->GetWorldCorners();
+        if (!OnScreen({corners[0].x, corners[0].y}) || !OnScreen({corners[2].x, corners[2].y})) continue;
+        found.push_back({*CentreOf(entry), Shown(item->mask.Get())});
     }
     return found;
 }

@@ -25,6 +25,7 @@ class BrushReward;
 class ForceBar;
 class NeedleController;
 class Springs;
+class ListClip;
 class ListDecal;
 class NoteBookController;
 class Spray;
@@ -122,6 +123,13 @@ public:
     // The stickers placed from the list, in placement order.
     static std::vector<Sticker> PlacedStickers();
 
+    // A cover picture's thumbnail where it shows, and whether its selection frame does.
+    struct Thumbnail {
+        engine::Vector2 centre;
+        bool framed = false;
+    };
+    // The clip chooser's thumbnails wholly on the screen, in list order; none while it is hidden.
+    std::vector<Thumbnail> ClipThumbnails() const;
     // The cutter's lamp colour while the cutter shows.
     std::optional<engine::Color> BladeGlow() const;
     // The inner page chooser's thumbnails that show inside its row, in list order.
@@ -163,6 +171,7 @@ private:
     engine::Ref<engine::RectTransform> perfectZone;
     engine::Ref<Springs> spring;
     engine::Ref<NeedleController> needle;
+    engine::Ref<ListClip> clips;
     std::vector<engine::Ref<engine::GameObject>> named;  // the landmarks found by name
     engine::Ref<engine::GameObject> bladeGlow, pageChooser, pagesNext;
 };
