@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/prefabs/Drawn.h"
+#include "content/prefabs/BendableSheet.h"
 #include "content/prefabs/Notebook.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/UiParts.h"
@@ -45,30 +46,7 @@ constexpr float kRollRadius = 0.7f;  // model units: about 0.09 on the desk
 constexpr float kSheetY = 0.1f;      // just over the cover's top face
 
 // A flat sheet in XZ facing +Y, centred, u along +X and v along +Z.
-std::shared_ptr<Mesh> SheetMesh() {
-    std::vector<Vector3> points, normals;
-    std::vector<Vector2> uv;
-    for (int row = 0; row < 2; ++row)
-        for (int i = 0; i <= kSegments; ++i) {
-            const float u = float(i) / float(kSegments);
-            points.push_back({(u - 0.5f) * kModelWidth, 0.0f, (float(row) - 0.5f) * kModelDepth});
-            normals.push_back(Vector3::up);
-            uv.push_back({u, float(row)});
-        }
-    std::vector<std::uint32_t> indices;
-    const auto next = std::uint32_t(kSegments + 1);
-    for (std::uint32_t i = 0; i < std::uint32_t(kSegments); ++i) {
-        indices.insert(indices.end(), {i, i + next, i + 1});
-        indices.insert(indices.end(), {i + 1, i + next, i + next + 1});
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "Clip Sheet";
-    mesh->SetVertices(std::move(points));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUv(std::move(uv));
-    mesh->SetTriangles(std::move(indices));
-    return mesh;
-}
+std::shared_ptr<Mesh> SheetMesh() { return BendableSheet("Clip Sheet", kModelWidth, kModelDepth, kSegments); }
 
 ClipImageController& BuildSheet(Scene& scene, Ref<Transform> book) {
     GameObject& sheet = scene.CreateGameObject("Clip Sheet");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/prefabs/BendableSheet.h"
 #include "content/prefabs/Notebook.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
@@ -53,30 +54,7 @@ struct Colors {
 };
 
 // A flat sheet in XZ facing +Y, u along +X and v along +Z, cut into strips along x.
-std::shared_ptr<Mesh> SheetMesh() {
-    std::vector<Vector3> points, normals;
-    std::vector<Vector2> uv;
-    for (int row = 0; row < 2; ++row)
-        for (int i = 0; i <= kSheetSegments; ++i) {
-            const float u = float(i) / float(kSheetSegments);
-            points.push_back({(u - 0.5f) * kSheetWidth, 0.0f, (float(row) - 0.5f) * kSheetDepth});
-            normals.push_back(Vector3::up);
-            uv.push_back({u, float(row)});
-        }
-    std::vector<std::uint32_t> indices;
-    const auto next = std::uint32_t(kSheetSegments + 1);
-    for (std::uint32_t i = 0; i < std::uint32_t(kSheetSegments); ++i) {
-        indices.insert(indices.end(), {i, i + next, i + 1});
-        indices.insert(indices.end(), {i + 1, i + next, i + next + 1});
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "Transfer Sheet";
-    mesh->SetVertices(std::move(points));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUv(std::move(uv));
-    mesh->SetTriangles(std::move(indices));
-    return mesh;
-}
+std::shared_ptr<Mesh> SheetMesh() { return BendableSheet("Transfer Sheet", kSheetWidth, kSheetDepth, kSheetSegments); }
 
 }  // namespace
 
