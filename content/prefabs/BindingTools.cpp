@@ -92,7 +92,7 @@ BindLeg& Leg(Scene& scene, Transform& machine, int k) {
 
 // One zone of the bar: its picture, and a 2D box the handle's ray meets. Zones nearer the
 // middle lie a hair higher, so the ray meets the narrowest one under the handle first.
-void Zone(RectTransform& row, const char* name, float width, const Color& color, AreaType type, float lift) {
+RectTransform& Zone(RectTransform& row, const char* name, float width, const Color& color, AreaType type, float lift) {
     Image& zone = Panel(name, row, {0.5f, 0.5f}, {0, 0}, {width, 36}, color);
     zone.sprite = UiSprites::RoundedRect(18);
     zone.raycastTarget = false;
@@ -100,9 +100,10 @@ void Zone(RectTransform& row, const char* name, float width, const Color& color,
     BoxCollider2D& box = zone.gameObject().AddComponent<BoxCollider2D>();
     box.size = {width, 36.0f};
     box.offset = {0.0f, lift};
+    return *zone.rectTransform();
 }
 
-ForceBar& BuildForceBar(RectTransform& canvas) {
+ForceBar& BuildForceBar(RectTransform& canvas, PunchRig& rig) {
     Image& card = Panel(kForceBarName, canvas, {0.5f, 0.0f}, {0, 300}, {860, 250}, Color(1, 1, 1, 0.85f));
     card.sprite = UiSprites::RoundedRect(40);
     card.raycastTarget = false;
@@ -110,11 +111,12 @@ ForceBar& BuildForceBar(RectTransform& canvas) {
 
     Text& tap = Label(Element("Tap Label", root, {0.5f, 1.0f}, {0, -44}, {700, 60}), "Tap to punch!", 44, kInk);
     tap.raycastTarget = false;
+    rig.barLabel = &tap.gameObject();
 
     RectTransform& zones = Element("Zones", root, {0.5f, 0.0f}, {0, 70}, {760, 36});
     Zone(zones, "Fail Zone", 760, Hex("#F6B1B8"), AreaType::Fail, 0.0f);
     Zone(zones, "Good Zone", 400, Hex("#FFE3A1"), AreaType::Good, 2.0f);
-    Zone(zones, "Perfect Zone", 120, Hex("#A8E0B8"), AreaType::Perfect, 4.0f);
+    rig.perfectZone = &Zone(zones, "Perfect Zone", 120, Hex("#A8E0B8"), AreaType::Perfect, 4.0f);
 
     RectTransform& track = Element("Track", root, {0.5f, 0.0f}, {0, 130}, {700, 20});
     Image& trackLine = track.gameObject().AddComponent<Image>();
@@ -184,7 +186,7 @@ PunchRig BuildPunchRig(Scene& scene, RectTransform& canvas, NoteBookController& 
     punchBook.renderer = card.GetComponent<MeshRenderer>();
     rig.card = &punchBook;
 
-    rig.bar = &BuildForceBar(canvas);
+    rig.bar = &BuildForceBar(canvas, rig);
     binding.forceBar = rig.bar;
     machineObject.SetActive(false);
     rig.machine = &binding;
@@ -202,6 +204,7 @@ PunchRig BuildPunchRig(Scene& scene, RectTransform& canvas, NoteBookController& 
     spring.transform().SetPosition(springRig.transform().Position() - Vector3(0, 0, springs.maxZ));
     rig.springHint = &Hint(canvas, kSpringHintName, "Hold to wind!");
     springs.tutorial = rig.springHint;
+    rig.springs = &springs;
     springRig.SetActive(false);
     rig.spring = &springRig;
     return rig;

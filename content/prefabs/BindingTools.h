@@ -33,8 +33,11 @@ inline constexpr const char* kSewHintName = "Sew Hint";
 struct PunchRig {
     Binding* machine = nullptr;
     ForceBar* bar = nullptr;
+    engine::GameObject* barLabel = nullptr;          // "Tap to punch!" on the bar
+    engine::RectTransform* perfectZone = nullptr;    // the bar's green zone
     PunchBook* card = nullptr;
     engine::GameObject* spring = nullptr;  // the spring's rig with its hint: shown when the machine has left
+    Springs* springs = nullptr;
     engine::GameObject* springHint = nullptr;
 };
 

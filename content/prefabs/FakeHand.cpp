@@ -91,24 +91,43 @@ std::shared_ptr<engine::Sprite> DrawHand(bool pressing) {
     return engine::Sprite::Create(texture, {0, 0, kWidth, kHeight}, {kTip.x / kWidth, kTip.y / kHeight});
 }
 
-}  // namespace
+// The two poses, drawn once a run and shared by every hand.
+const std::shared_ptr<engine::Sprite>& HandPose(bool pressing) {
+    static const std::shared_ptr<engine::Sprite> rest = DrawHand(false), press = DrawHand(true);
+    return pressing ? press : rest;
+}
 
-FakeHand& BuildFakeHand(engine::Scene& scene, engine::Ref<engine::Transform> canvasParent) {
-    engine::GameObject& object = scene.CreateGameObject<engine::RectTransform>("Fake Hand", canvasParent);
+engine::Image& HandImage(engine::Scene& scene, engine::Ref<engine::Transform> canvasParent, const char* name) {
+    engine::GameObject& object = scene.CreateGameObject<engine::RectTransform>(name, canvasParent);
     auto& rect = static_cast<engine::RectTransform&>(object.transform());
     rect.SetAnchors(engine::Vector2::zero, engine::Vector2::zero);
-    rect.SetPivot({kTip.x / kWidth, kTip.y / kHeight});  // the fingertip sits on the pointer
+    rect.SetPivot({kTip.x / kWidth, kTip.y / kHeight});  // the fingertip sits on the spot
     rect.SetSizeDelta({kWidth, kHeight});
 
     auto& image = object.AddComponent<engine::Image>();
     image.raycastTarget = false;
     image.color = {1.0f, 1.0f, 1.0f, 0.0f};
+    image.sprite = HandPose(false);
+    return image;
+}
 
-    auto& hand = object.AddComponent<FakeHand>();
+}  // namespace
+
+FakeHand& BuildFakeHand(engine::Scene& scene, engine::Ref<engine::Transform> canvasParent) {
+    engine::Image& image = HandImage(scene, canvasParent, "Fake Hand");
+    auto& hand = image.gameObject().AddComponent<FakeHand>();
     hand.image = &image;
-    hand.nonClick = DrawHand(false);
-    hand.click = DrawHand(true);
-    image.sprite = hand.nonClick;
+    hand.nonClick = HandPose(false);
+    hand.click = HandPose(true);
+    return hand;
+}
+
+GestureHand& BuildGestureHand(engine::Scene& scene, engine::Ref<engine::Transform> canvasParent) {
+    engine::Image& image = HandImage(scene, canvasParent, "Gesture Hand");
+    auto& hand = image.gameObject().AddComponent<GestureHand>();
+    hand.image = &image;
+    hand.nonClick = HandPose(false);
+    hand.click = HandPose(true);
     return hand;
 }
 

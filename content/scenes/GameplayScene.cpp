@@ -3,6 +3,7 @@
 // GameState with the hooks of every step type wired to them.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "content/prefabs/BindingTools.h"
 #include "content/prefabs/ClipChooser.h"
@@ -20,6 +21,7 @@
 #include "content/prefabs/SprayCan.h"
 #include "content/prefabs/Toothbrush.h"
 #include "content/prefabs/UiKit.h"
+#include "content/prefabs/WhenShown.h"
 #include "content/prefabs/EndPopup.h"
 #include "content/prefabs/Stickers.h"
 #include "content/prefabs/WinScreen.h"
@@ -189,6 +191,15 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+// Where a world point shows on the screen, while it is in front of the camera.
+std::optional<Vector2> OnScreen(const Ref<Transform>& at) {
+    const Camera* eye = Camera::main();
+    if (!at || !eye) return std::nullopt;
+    const Vector3 screen = eye->WorldToScreenPoint(at->Position());
+    if (screen.z <= 0.0f) return std::nullopt;
+    return Vector2(screen.x, screen.y);
+}
+
 // A preset as authored for a 9:16 screen, widened on taller ones until the book's width
 // fits: the cover and the can's mark stay in view on every phone shape.
 std::shared_ptr<const CameraPreset> FitToScreen(const std::shared_ptr<const CameraPreset>& preset,
@@ -301,6 +312,7 @@ GameState::State StencilHooks(const Stage& stage) {
         stage.tutorial.Show(Tool::Stencil);
     });
     stencil.Event.onNext.AddListener([stage] {
+        stage.tutorial.Finish(Tool::Toothbrush);  // the splatter finishes the step
         stage.tutorial.Finish(Tool::Stencil);
         for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage}) SetShown(tool, false);
         ShowStencilBar(stage, false);
@@ -336,6 +348,30 @@ GameState::State ClipHooks(const Stage& stage) {
     return clip;
 }
 
+// The splatter's first time: the hand points at the brush as it flicks by itself. The
+// stencil's words are done by then, so they go either way.
+void WireToothbrushTutorial(const Stage& stage, Toothbrush& toothbrush) {
+    const Ref<Transform> brush(toothbrush.transform());
+    toothbrush.gameObject().AddComponent<WhenShown>().action = [stage, brush] {
+        if (!stage.tutorial.Show(Tool::Toothbrush, {GestureHand::Gesture::Point, [brush] { return OnScreen(brush); }, {}, false}))
+            stage.tutorial.Hide();
+    };
+}
+
+// The cut's first time: once the blade is ready, the hand taps by its lamp whenever it
+// glows; the blade is known when every edge is cut.
+void WireBladeTutorial(const Stage& stage, const CutSet& cut) {
+    Blade* blade = cut.blade.Get();
+    if (!blade) return;
+    const Ref<Blade> ready(blade);
+    const Ref<Transform> lamp = blade->renderer ? Ref<Transform>(blade->renderer->transform()) : Ref<Transform>();
+    blade->onPerfect.AddListener([stage, ready, lamp] {
+        stage.tutorial.Show(Tool::Blade, {GestureHand::Gesture::Tap, [lamp] { return OnScreen(lamp); },
+                                          [ready] { return ready && ready->canCut; }});
+    });
+    blade->onCutAll.AddListener([stage] { stage.tutorial.Finish(Tool::Blade); });
+}
+
 void WireClipList(const Stage& stage) {
     ListClip* list = stage.clips.list.Get();
     if (!list) return;
@@ -359,6 +395,16 @@ ParticleSystem& PrintBurst(Scene& scene, Transform& book) {
     return twinkles;
 }
 
+// A binding's hold hint: a first-timer's tutorial says it (with the hand holding over
+// the tool) in its place, and the tool hides whichever shows when the rest goes by itself.
+void ShowHoldHint(const Stage& stage, Tool tool, Ref<GameObject>& toolsHint, const Ref<GameObject>& plainHint,
+                  const Ref<Transform>& where) {
+    const bool tutorial = stage.tutorial.Show(
+        tool, {GestureHand::Gesture::Hold, [where] { return OnScreen(where); }, {}, true});
+    toolsHint = tutorial ? stage.tutorial.root : plainHint;
+    SetShown(plainHint, !tutorial);
+}
+
 // The spring route: the notebook goes to its binding pose and the punch machine comes
 // in (showing the cover on its card); when the machine has left, the spring and its
 // hint come out.
@@ -376,11 +422,41 @@ GameState::State PunchHooks(const Stage& stage, const PunchRig& rig) {
         if (machine) machine->Show();
     });
     const Ref<GameObject> spring(rig.spring), hint(rig.springHint);
-    rig.machine->onHide.AddListener([spring, hint] {
+    const Ref<Springs> springs(rig.springs);
+    rig.machine->onHide.AddListener([stage, spring, hint, springs] {
         SetShown(spring, true);
-        SetShown(hint, true);
+        if (Springs* s = springs.Get(); s && spring)
+            ShowHoldHint(stage, Tool::Spring, s->tutorial, hint, Ref<Transform>(spring->transform()));
     });
     return punch;
+}
+
+// The force bar's first tap: the tutorial's hand taps over the green zone each time the
+// handle passes it, and its words stand in for the bar's own.
+void WireForceBarTutorial(const Stage& stage, const PunchRig& rig) {
+    const Ref<ForceBar> bar(rig.bar);
+    const Ref<RectTransform> zone(rig.perfectZone);
+    const Ref<GameObject> label(rig.barLabel);
+    auto centre = [](const RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+    };
+    auto spot = [zone, centre]() -> std::optional<Vector2> {
+        if (!zone) return std::nullopt;
+        return centre(*zone);
+    };
+    auto onGreen = [bar, zone, centre] {
+        if (!bar || !bar->slider || !bar->slider->handleRect || !zone) return false;
+        const auto corners = zone->GetWorldCorners();
+        const float x = centre(*bar->slider->handleRect).x, margin = (corners[2].x - corners[0].x) * 0.2f;
+        return x > corners[0].x + margin && x < corners[2].x - margin;
+    };
+    rig.bar->gameObject().AddComponent<WhenShown>().action = [stage, label, spot, onGreen] {
+        if (stage.tutorial.Show(Tool::ForceBar, {GestureHand::Gesture::Tap, spot, onGreen, true})) SetShown(label, false);
+    };
+    rig.bar->onChooseArea.AddListener([stage](AreaType) {
+        if (stage.tutorial.Showing(Tool::ForceBar)) stage.tutorial.Hide();
+    });
 }
 
 // The sewing route: the notebook goes to its binding pose, then the needle, the
@@ -389,13 +465,17 @@ GameState::State NeedleHooks(const Stage& stage, const SewRig& rig) {
     GameState::State needle = Hooks(StateType::Needle);
     const Ref<GameObject> group(rig.group);
     const Ref<GameObject> hint(rig.needle->tutorial);
-    needle.Event.onStart.AddListener([stage, group, hint] {
+    const Ref<NeedleController> sewing(rig.needle);
+    needle.Event.onStart.AddListener([stage, group, hint, sewing] {
         NoteBookController* book = stage.notebook.Get();
         if (book) book->MoveToBinding();
         ToPreset(stage.bind);
-        Cooldown::Create(book ? book->durationToBind : 0.0f, [group, hint] {
+        Cooldown::Create(book ? book->durationToBind : 0.0f, [stage, group, hint, sewing] {
             SetShown(group, true);
-            SetShown(hint, true);
+            NeedleController* n = sewing.Get();
+            if (!n) return;
+            const Ref<Transform> tip = n->follower ? Ref<Transform>(n->follower->transform()) : Ref<Transform>();
+            ShowHoldHint(stage, Tool::Needle, n->tutorial, hint, tip);
         }, {}, true);
     });
     return needle;
@@ -412,6 +492,10 @@ GameState::State EndHooks(const Stage& stage) {
 }
 
 void WireWin(GameState& game, const Stage& stage) {
+    // The binding's step is over with the win: its tools are known.
+    game.onPreWin.AddListener([stage] {
+        for (Tool tool : {Tool::ForceBar, Tool::Spring, Tool::Needle}) stage.tutorial.Finish(tool);
+    });
     game.onPreWin.AddListener([stage] {
         if (stage.hud.require) stage.hud.require->SetDone();
         CameraControl* control = CameraControl::Instance();
@@ -567,6 +651,9 @@ void BuildGameplay(Scene& scene) {
     game.states.push_back(EndHooks(stage));
     game.states.push_back(ClipHooks(stage));
     WireClipList(stage);
+    WireForceBarTutorial(stage, punchRig);
+    WireToothbrushTutorial(stage, toothbrush);
+    WireBladeTutorial(stage, cutSet);
     WireWin(game, stage);
     // Each stencil sheet asks for its own colour: the badge and the bar follow the one in front.
     game.onStencilSheet.AddListener([stage] {

@@ -29,11 +29,17 @@ inline constexpr std::string_view TutorialSpray = "Tutorial_Spray";
 inline constexpr std::string_view TutorialStickers = "Tutorial_Stickers";
 inline constexpr std::string_view TutorialStencil = "Tutorial_Stencil";
 inline constexpr std::string_view TutorialClip = "Tutorial_Clip";
+inline constexpr std::string_view TutorialToothbrush = "Tutorial_Toothbrush";
+inline constexpr std::string_view TutorialBlade = "Tutorial_Blade";
+inline constexpr std::string_view TutorialForceBar = "Tutorial_ForceBar";
+inline constexpr std::string_view TutorialSpring = "Tutorial_Spring";
+inline constexpr std::string_view TutorialNeedle = "Tutorial_Needle";
 
-inline constexpr std::array<std::string_view, 19> FixedKeys = {
-    Coin,  LevelIndex, TotalPlay,    FirstOpen, Version,   PlayTime,  CountShow,     Sound,            Music,
-    Vibrate, OldLevelRate, IsRate,   RoomIndex, IndexBook, PosIndex, TutorialSpray, TutorialStickers, TutorialStencil,
-    TutorialClip,
+inline constexpr std::array<std::string_view, 24> FixedKeys = {
+    Coin,         LevelIndex,         TotalPlay,     FirstOpen,        Version,        PlayTime,
+    CountShow,    Sound,              Music,         Vibrate,          OldLevelRate,   IsRate,
+    RoomIndex,    IndexBook,          PosIndex,      TutorialSpray,    TutorialStickers, TutorialStencil,
+    TutorialClip, TutorialToothbrush, TutorialBlade, TutorialForceBar, TutorialSpring, TutorialNeedle,
 };
 
 // --- per-id keys: the id followed by the suffix, no separator ------------------------

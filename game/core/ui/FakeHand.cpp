@@ -6,6 +6,14 @@
 
 namespace bindery {
 
+void FakeHand::OnEnable() {
+    engine::Image* hand = image.Get();
+    if (!hand) return;
+    DOKill(*hand);
+    hand->sprite = nonClick;
+    hand->color.a = 0.0f;
+}
+
 void FakeHand::Update() {
     engine::Image* hand = image.Get();
     if (!hand) return;

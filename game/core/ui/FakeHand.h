@@ -23,6 +23,8 @@ public:
     void Refs(engine::RefVisitor& visit) override { visit(image); }
 
 protected:
+    // Clear again whenever it comes back: a fade cut short when its tutorial went stays cut.
+    void OnEnable() override;
     void Update() override;
 };
 
