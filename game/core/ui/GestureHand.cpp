@@ -52,7 +52,8 @@ void GestureHand::Update() {
     // The player's own finger is on the screen: out of its way, and from the start after.
     const bool touched = Input::GetMouseButton(0) || Input::GetMouseButtonDown(0);
     if (touched) Enter(Phase::Resting);
-    shown = engine::Mathf::MoveTowards(shown, at && !touched ? 1.0f : 0.0f, dt / FadeSeconds);
+    const bool wanted = at && !touched;
+    shown = engine::Mathf::MoveTowards(shown, wanted ? 1.0f : 0.0f, dt / (wanted ? FadeInSeconds : StepAsideSeconds));
     hand->color.a = engine::Mathf::SmoothStep(0.0f, 1.0f, shown);
     if (!at || touched) return;
 

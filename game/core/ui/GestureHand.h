@@ -31,7 +31,8 @@ public:
     static constexpr float HoldSeconds = 1.5f;   // a hold's press
     static constexpr float LiftSeconds = 0.35f;
     static constexpr float RestSeconds = 0.5f;
-    static constexpr float FadeSeconds = 0.15f;  // stepping aside and back
+    static constexpr float StepAsideSeconds = 0.08f;  // fading out under a touch
+    static constexpr float FadeInSeconds = 0.3f;
     inline static const engine::Vector2 Away{60.0f, -90.0f};  // where it lifts to, from the spot
 
     using Spot = std::function<std::optional<engine::Vector2>()>;
