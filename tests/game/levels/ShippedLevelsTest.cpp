@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "game/levels/AssetCheck.h"
 #include "game/levels/Assets.h"
+#include "game/play/StencilApi.h"
 #include "game/play/Templates.h"
 #include "tests/game/levels/ShippedAssets.h"
 
@@ -106,6 +107,49 @@ TEST_F(ShippedLevels, TheTableIsAWholeGame) {
     EXPECT_GE(special, 3);
     EXPECT_GE(legend, 2);
     EXPECT_GE(palettes.size(), 5u);
+}
+
+// Played in table order, one play each, the first plays bring in one new tool at a time
+// (the cut's blade on every third play counts as one), every tool has come by the tenth
+// play, and later levels combine them.
+TEST_F(ShippedLevels, TheFirstPlaysTeachOneToolAtATimeAndLaterOnesCombineThem) {
+    enum ToolMet { Spray, Stickers, StencilSheets, Toothbrush, Clip, Blade, ToolsMet };
+    auto table = Assets::LoadLevelTable();
+    ASSERT_NE(table, nullptr);
+    std::set<int> known;
+    int combined = 0;
+    for (size_t i = 0; i < table->levels.size(); ++i) {
+        const int play = static_cast<int>(i) + 1;
+        std::set<int> tools;
+        if (play % 3 == 0) tools.insert(Blade);
+        int crafts = 0;  // sticker, stencil and picture steps
+        for (const Level::State& step : table->levels[i]->states) {
+            switch (step.type) {
+                case StateType::Paint: tools.insert(Spray); break;
+                case StateType::Decal: tools.insert(Stickers), ++crafts; break;
+                case StateType::Clip: tools.insert(Clip), ++crafts; break;
+                case StateType::Stencil: {
+                    tools.insert(StencilSheets), ++crafts;
+                    const auto design = Templates::Load(step.stencilPath);
+                    const auto* stencil = design ? design->GetComponent<StencilApi>() : nullptr;
+                    if (stencil && !stencil->sprites.empty()) tools.insert(Toothbrush);
+                    break;
+                }
+                default: break;
+            }
+        }
+        int fresh = 0;
+        for (int tool : tools) fresh += known.insert(tool).second;
+        if (play <= 10) {
+            EXPECT_LE(fresh, 1) << table->levels[i]->id << ", play " << play << ": one new tool at a time";
+        } else {
+            combined += crafts >= 2;
+        }
+        if (play == 10) {
+            EXPECT_EQ(known.size(), size_t(ToolsMet)) << "every tool has come by the tenth play";
+        }
+    }
+    EXPECT_GE(combined, 10) << "later levels combine the tools";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // fresh managers, played from its first frame until `settle` seconds have passed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "content/scenes/Scenes.h"
@@ -50,6 +52,19 @@ protected:
         manager->currentLevel = Assets::LoadLevelTable()->levels.at(index);
         world.LoadScene(std::string(SceneNames::Gameplay));
         Seconds(settle);
+    }
+
+    // The first level of the shipped table whose steps are of these types, in this order.
+    static size_t FirstLevelOf(std::initializer_list<StateType> steps) {
+        const auto& levels = Assets::LoadLevelTable()->levels;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const auto& states = levels[i]->states;
+            if (std::equal(states.begin(), states.end(), steps.begin(), steps.end(),
+                           [](const Level::State& step, StateType type) { return step.type == type; }))
+                return i;
+        }
+        ADD_FAILURE() << "no level has those steps";
+        return 0;
     }
 
     ShippedAssets shipped;

@@ -51,7 +51,8 @@ TEST_F(SceneWiring, TheCameraNodsWhenTheBookSettlesAndSwaysOnTheWin) {
 // On a fresh store each tool's first step shows its tutorial (the hint and the hand);
 // once the step is finished the tool is known and its tutorial never shows again.
 TEST_F(SceneWiring, EachToolsTutorialShowsUntilItsFirstStepIsFinished) {
-    PlayLevel(3, 3.0f);  // Paint, Decal, Stencil, End
+    const size_t level = FirstLevelOf({StateType::Paint, StateType::Decal, StateType::Stencil, StateType::End});
+    PlayLevel(level, 3.0f);
     ASSERT_EQ(Game().level->states[1].type, StateType::Decal);
     ASSERT_EQ(Game().level->states[2].type, StateType::Stencil);
     ASSERT_NE(Tutorial(), nullptr);
@@ -64,7 +65,7 @@ TEST_F(SceneWiring, EachToolsTutorialShowsUntilItsFirstStepIsFinished) {
         Seconds(1.5f);
         EXPECT_EQ(engine::Prefs::GetInt(key, 0), 1);
     }
-    PlayLevel(3, 3.0f);  // played again: every tool is known
+    PlayLevel(level, 3.0f);  // played again: every tool is known
     EXPECT_FALSE(Tutorial()->activeSelf());
 }
 
@@ -89,7 +90,7 @@ TEST_F(SceneWiring, TheHubCameraSwipesAlongTheRoom) {
 // Dragging the selected sticker's corner handle outwards makes the sticker bigger and
 // turns it; the cover's preview follows its size and angle.
 TEST_F(SceneWiring, TheStickersCornerHandleTurnsAndSizesIt) {
-    PlayLevel(3, 3.0f);
+    PlayLevel(FirstLevelOf({StateType::Paint, StateType::Decal, StateType::Stencil, StateType::End}), 3.0f);
     Game().Next();  // to the stickers
     Seconds(1.5f);
     auto* item = engine::FindObjectOfType<ItemDecal>();
