@@ -9,8 +9,14 @@
 // Refresh rebuilds only when a setting or the source changed since the last build;
 // it runs in every LateUpdate, after the frame's tweens have moved the settings, and
 // may be called directly (on an inactive object, say).
+//
+// Several bends on one object are one chain: the first of them bends the source by
+// each in their order on the object (every one measured against the source's box), so
+// no bend ever takes another's output for its source. The others only lend their
+// settings; their Refresh is the first one's.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/geometry/BendDeform.h"
@@ -25,7 +31,8 @@ public:
     Bend(const Bend& other);
 
     void Refresh();
-    // The unbent mesh; nullptr before the first Refresh or without a filter.
+    // The unbent mesh; nullptr before the first Refresh, without a filter, or for a bend
+    // that is not the first of its object.
     std::shared_ptr<const Mesh> Source() const { return source; }
     // The settings as the last build used them; nothing before the first build.
     const std::optional<BendSettings>& Built() const { return built; }
@@ -34,12 +41,13 @@ protected:
     void LateUpdate() override { Refresh(); }
 
 private:
-    void Rebuild();
+    void Rebuild(const std::vector<Bend*>& chain);
 
     std::shared_ptr<const Mesh> source;
     std::shared_ptr<Mesh> bent;  // what this bend put on the filter
     bool bentIsShared = false;   // a copy starts with its original's mesh on the filter
     std::optional<BendSettings> built;
+    size_t chainBuilt = 0;  // the first of a chain: how many bends its last build took
 };
 
 }  // namespace engine

@@ -108,6 +108,40 @@ TEST_F(BendTest, ACopyBendsIntoItsOwnMesh) {
     ExpectNear(Shown(EndVertex), {Q, Q, -0.5f});  // the original keeps its own bend
 }
 
+// Two bends on one object (a roll curled at both ends) bend the source one after the
+// other, and only the source: the shown mesh stays put frame after frame instead of
+// each bend curling the other's output further.
+TEST_F(BendTest, TwoBendsOnOneObjectBendTheSourceOneAfterTheOther) {
+    bend->doRegion = true;
+    bend->from = 0.0f;
+    bend->to = 1.0f;
+    bend->gizmoPosition.x = 0.5f;
+    Bend& second = bend->gameObject().AddComponent<Bend>();
+    second.axis = BendAxis::Z;
+    second.angle = -60.0f;
+    second.doRegion = true;
+    second.from = -1.0f;
+    second.to = 0.0f;
+    second.gizmoPosition.x = -0.5f;
+    Frame();
+    const Bender first(*bend, source->GetBounds()), then(second, source->GetBounds());
+    auto expected = [&](int vertex) { return then.Point(first.Point(source->Vertices()[size_t(vertex)])); };
+    for (int i = 0; i < source->VertexCount(); ++i) ExpectNear(Shown(i), expected(i));
+    const std::shared_ptr<Mesh> shown = filter->sharedMesh();
+    const auto version = shown->Version();
+    Frame();
+    Frame();
+    EXPECT_EQ(filter->sharedMesh(), shown);
+    EXPECT_EQ(shown->Version(), version) << "neither bend takes the other's output for its source";
+    EXPECT_EQ(bend->Source(), source);
+    for (int i = 0; i < source->VertexCount(); ++i) ExpectNear(Shown(i), expected(i));
+
+    second.gizmoPosition.x = -0.25f;  // a change to either rebuilds the chain
+    Frame();
+    const Bender moved(second, source->GetBounds());
+    ExpectNear(Shown(0), moved.Point(first.Point(source->Vertices()[0])));
+}
+
 TEST_F(BendTest, WithoutAFilterOrMeshItDoesNothing) {
     filter->SetSharedMesh(nullptr);
     Frame();
