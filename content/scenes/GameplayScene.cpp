@@ -22,6 +22,7 @@
 #include "content/prefabs/Toothbrush.h"
 #include "content/prefabs/UiKit.h"
 #include "content/prefabs/WhenShown.h"
+#include "content/prefabs/WinBanner.h"
 #include "content/prefabs/EndPopup.h"
 #include "content/prefabs/Stickers.h"
 #include "content/prefabs/WinScreen.h"
@@ -59,6 +60,7 @@ namespace {
 // Where the notebook shows itself off at the win (NoteBookController's success pose).
 const Vector3 kSuccessPose{0.0f, 2.77f, 0.0f};
 const Vector2 kSuccessHalfSize{0.85f, 1.15f};  // the notebook held up, with a margin
+const Vector3 kRibbonBelow{0.0f, -0.75f, 0.3f};   // the win ribbon, behind the book's lower part
 constexpr float kCanHeight = 0.55f;
 const Vector3 kCanRest{0.72f, kCanHeight, 0.2f};  // over the cover's right-hand edge, in view
 constexpr float kCoverTop = 0.09f;                // where the can's mark lands
@@ -491,7 +493,7 @@ GameState::State EndHooks(const Stage& stage) {
     return end;
 }
 
-void WireWin(GameState& game, const Stage& stage) {
+void WireWin(GameState& game, const Stage& stage, const WinBanner& banner) {
     // The binding's step is over with the win: its tools are known.
     game.onPreWin.AddListener([stage] {
         for (Tool tool : {Tool::ForceBar, Tool::Spring, Tool::Needle}) stage.tutorial.Finish(tool);
@@ -512,6 +514,9 @@ void WireWin(GameState& game, const Stage& stage) {
         const Vector3 look = Quaternion::LookRotation(kSuccessPose - at).eulerAngles();
         DORotate(control->cam->transform(), look, preset.duration).SetEase(Ease::InOutQuad);
     });
+    // A ribbon rolls in under the book held up; it is put away before the panel's photo.
+    game.onPreWin.AddListener([banner] { banner.RollIn(); });
+    game.onWin.AddListener([banner] { banner.PutAway(); });
     // The win is recorded by now (WinRecord): note it for the run report.
     game.onPreWin.AddListener([] {
         if (GameState* state = GameState::Instance(); state && state->level) NoteLevelWon(state->level->id);
@@ -654,7 +659,7 @@ void BuildGameplay(Scene& scene) {
     WireForceBarTutorial(stage, punchRig);
     WireToothbrushTutorial(stage, toothbrush);
     WireBladeTutorial(stage, cutSet);
-    WireWin(game, stage);
+    WireWin(game, stage, BuildWinBanner(scene, kSuccessPose + kRibbonBelow));
     // Each stencil sheet asks for its own colour: the badge and the bar follow the one in front.
     game.onStencilSheet.AddListener([stage] {
         if (GameState* state = GameState::Instance()) ShowAsked(stage, state->GetColorRequire());

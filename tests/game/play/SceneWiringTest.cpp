@@ -19,6 +19,7 @@
 #include "game/core/ui/ScaleButton.h"
 #include "game/core/ui/Tutorials.h"
 #include "game/play/GameState.h"
+#include "game/tools/clips/Scroll.h"
 #include "game/tools/stickers/Decal.h"
 #include "game/tools/stickers/ItemDecal.h"
 #include "game/tools/stickers/ListDecal.h"
@@ -67,6 +68,26 @@ TEST_F(SceneWiring, EachToolsTutorialShowsUntilItsFirstStepIsFinished) {
     }
     PlayLevel(level, 3.0f);  // played again: every tool is known
     EXPECT_FALSE(Tutorial()->activeSelf());
+}
+
+// At the win a paper ribbon rolls in along X under the book held up, its two coils
+// moving with it, and it is put away before the win panel photographs the book.
+TEST_F(SceneWiring, TheWinRibbonRollsInUnderTheBookAndIsGoneForThePhoto) {
+    PlayLevel(0, 0.5f);
+    auto* ribbon = engine::FindObjectOfType<Scroll>(true);
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_FALSE(ribbon->gameObject().activeSelf());
+    Game().Win();
+    Frames(2);
+    ASSERT_TRUE(ribbon->gameObject().ActiveInHierarchy());
+    const float startX = ribbon->transform().Position().x;
+    Seconds(1.1f);
+    EXPECT_GT(ribbon->transform().Position().x, startX + 1.0f) << "it has rolled in from the left";
+    ASSERT_EQ(ribbon->bends.size(), 2u);
+    EXPECT_NEAR(ribbon->bends[0]->gizmoPosition.x - ribbon->bends[1]->gizmoPosition.x, 2 * ribbon->gap, 1e-4f);
+    EXPECT_EQ(ribbon->bends[1]->Source(), nullptr) << "one chain: the first bend bends for both";
+    Seconds(2.0f);  // the pose and the wait: the win panel opens
+    EXPECT_FALSE(ribbon->gameObject().activeSelf());
 }
 
 TEST_F(SceneWiring, TheHubCameraSwipesAlongTheRoom) {
