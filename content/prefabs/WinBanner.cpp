@@ -20,14 +20,14 @@ using namespace engine;
 namespace {
 
 constexpr float kWidth = 3.4f;
-constexpr float kHeight = 0.42f;
+constexpr float kHeight = 0.34f;
 constexpr int kSegments = 170;      // along x: round coils
 constexpr float kCoilRadius = 0.07f;
-constexpr float kGap = 1.05f;       // half the flat stretch between the coils
+constexpr float kGap = 0.55f;       // half the flat stretch between the coils: they stay on the book
 constexpr float kRolledIn = 0.0f;   // pos once it has come in
 constexpr float kStart = -1.3f;     // pos as it starts, far left and mostly rolled
 constexpr float kRollSeconds = 1.1f;
-constexpr float kSway = 0.12f;      // pos either side of kRolledIn while it shows
+constexpr float kSway = 0.08f;      // pos either side of kRolledIn while it shows
 constexpr float kSwaySeconds = 1.4f;
 
 // Pastel stripes across the ribbon with a row of dots along each edge.
@@ -94,17 +94,15 @@ void WinBanner::PutAway() const {
     roll->gameObject().SetActive(false);
 }
 
-WinBanner BuildWinBanner(Scene& scene, const Vector3& at) {
-    GameObject& ribbon = scene.CreateGameObject("Win Ribbon");
+WinBanner BuildWinBanner(Scene& scene, Ref<Transform> book, const Vector3& at) {
+    GameObject& ribbon = scene.CreateGameObject("Win Ribbon", book);
     ribbon.SetActive(false);
-    ribbon.transform().SetPosition(at);
-    // The sheet's face (+Y) turned to the camera, its length along X.
-    ribbon.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    ribbon.transform().SetLocalPosition(at);
     ribbon.AddComponent<MeshFilter>().SetSharedMesh(BendableSheet("Win Ribbon", kWidth, kHeight, kSegments));
     auto look = std::make_shared<Material>(ShaderKind::Lit, Color::white);
     look->name = "Win Ribbon";
     look->mainTexture = RibbonTexture();
-    look->mainTextureScale = {5.0f, 1.0f};
+    look->mainTextureScale = {kWidth / (kHeight * 3.0f), 1.0f};  // the 3:1 picture unstretched: round dots
     look->doubleSided = true;  // the back shows in the coils
     ribbon.AddComponent<MeshRenderer>().SetSharedMaterial(look);
     // Bend 0 winds up what lies right of pos + gap, bend 1 what lies left of pos - gap.
@@ -112,7 +110,7 @@ WinBanner BuildWinBanner(Scene& scene, const Vector3& at) {
     Coil(ribbon, -1.0f);
     Scroll& scroll = ribbon.AddComponent<Scroll>();
     scroll.gap = kGap;
-    scroll.wpos = at;
+    scroll.wpos = book ? book->Position() + at : at;  // only its X counts
     scroll.pos = kStart;
     return {Ref<Scroll>(scroll)};
 }

@@ -1,10 +1,11 @@
 #pragma once
-// A paper ribbon behind the notebook's success pose, rolled up at both ends (Scroll's
-// two bends): when the win comes it rolls in along X under the book held up and sways
-// there while the book shows off; it is put away before the win panel photographs the
-// book.
+// A paper ribbon across the notebook held up in its success pose, rolled up at both
+// ends (Scroll's two bends): when the win comes it rolls in along X across the book and
+// sways there while the book shows off; it is put away before the win panel
+// photographs the book.
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "game/tools/clips/Scroll.h"
 
@@ -18,7 +19,8 @@ struct WinBanner {
     void PutAway() const;
 };
 
-// at: the middle of the ribbon when it has rolled in; it faces -Z, towards the camera.
-WinBanner BuildWinBanner(engine::Scene& scene, const engine::Vector3& at);
+// Lying face up on `book` at `at` (the book's own frame) once it has rolled in; the book
+// stays unturned about its vertical, so its X is the world's.
+WinBanner BuildWinBanner(engine::Scene& scene, engine::Ref<engine::Transform> book, const engine::Vector3& at);
 
 }  // namespace bindery::content

@@ -60,7 +60,8 @@ namespace {
 // Where the notebook shows itself off at the win (NoteBookController's success pose).
 const Vector3 kSuccessPose{0.0f, 2.77f, 0.0f};
 const Vector2 kSuccessHalfSize{0.85f, 1.15f};  // the notebook held up, with a margin
-const Vector3 kRibbonBelow{0.0f, -0.75f, 0.3f};   // the win ribbon, behind the book's lower part
+// The win ribbon: a sash across the cover, low on it and a little off it.
+const Vector3 kRibbonOnCover{0.0f, 0.19f, -0.62f};
 constexpr float kCanHeight = 0.55f;
 const Vector3 kCanRest{0.72f, kCanHeight, 0.2f};  // over the cover's right-hand edge, in view
 constexpr float kCoverTop = 0.09f;                // where the can's mark lands
@@ -659,7 +660,7 @@ void BuildGameplay(Scene& scene) {
     WireForceBarTutorial(stage, punchRig);
     WireToothbrushTutorial(stage, toothbrush);
     WireBladeTutorial(stage, cutSet);
-    WireWin(game, stage, BuildWinBanner(scene, kSuccessPose + kRibbonBelow));
+    WireWin(game, stage, BuildWinBanner(scene, Ref<Transform>(book), kRibbonOnCover));
     // Each stencil sheet asks for its own colour: the badge and the bar follow the one in front.
     game.onStencilSheet.AddListener([stage] {
         if (GameState* state = GameState::Instance()) ShowAsked(stage, state->GetColorRequire());
