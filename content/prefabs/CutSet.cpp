@@ -1,5 +1,8 @@
 #include "content/prefabs/CutSet.h"
 
+#include <string>
+#include <vector>
+
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
@@ -255,10 +258,13 @@ void Chooser(Scene& scene, RectTransform& canvas, CutSet& set, CutStep& step) {
     list.item = &item.gameObject();
     list.cutStep = &step;
     list.innerTable = Assets::LoadInnerTable(Assets::InnerTablePath);
-    // The pages are decoded now, while the fader hides the scene, not in the frame the
-    // chooser opens (each is decoded once a run).
-    if (list.innerTable)
-        for (const Inner& inner : list.innerTable->inners) LoadSprite(inner.texture);
+    // The pages are decoded on a worker from now on, not in the frame the chooser opens
+    // nor in the scene's first frame (each is decoded once a run).
+    if (list.innerTable) {
+        std::vector<std::string> pages;
+        for (const Inner& inner : list.innerTable->inners) pages.push_back(inner.texture);
+        PreloadSprites(pages);
+    }
     list.nextButton = &next.gameObject();
     set.chooser = chooser;
     set.list = &list;
