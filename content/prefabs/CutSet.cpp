@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/audio/SoundButton.h"
 #include "game/levels/Assets.h"
+#include "game/levels/LevelManager.h"
 #include "game/play/LoadSprite.h"
 #include "game/tools/pages/ItemClip.h"
 
@@ -258,9 +259,10 @@ void Chooser(Scene& scene, RectTransform& canvas, CutSet& set, CutStep& step) {
     list.item = &item.gameObject();
     list.cutStep = &step;
     list.innerTable = Assets::LoadInnerTable(Assets::InnerTablePath);
-    // The pages are decoded on a worker from now on, not in the frame the chooser opens
-    // nor in the scene's first frame (each is decoded once a run).
-    if (list.innerTable) {
+    // A play that opens with the cut has its pages decoded on a worker from now on, not
+    // in the frame the chooser opens nor in the scene's first frame (each is decoded once
+    // a run); other plays never show them, so they are not decoded at all.
+    if (list.innerTable && LevelManager::CanShowCut()) {
         std::vector<std::string> pages;
         for (const Inner& inner : list.innerTable->inners) pages.push_back(inner.texture);
         PreloadSprites(pages);
