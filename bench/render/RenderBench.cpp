@@ -54,6 +54,26 @@ struct PropScene {
     std::vector<Transform*> props;
 };
 
+// A notebook whose cover is a 1024² texture, and a 128² stamp that lands somewhere new
+// on it each frame.
+struct CoverScene : PropScene {
+    CoverScene() : PropScene(0) {
+        auto& book = world.CreateGameObject("Notebook");
+        book.AddComponent<MeshFilter>().SetSharedMesh(
+            std::make_shared<Mesh>(MeshKit::RoundedBox({6, 0.3f, 8}, 0.1f, 4)));
+        auto material = std::make_shared<Material>(ShaderKind::Lit);
+        material->mainTexture = cover;
+        book.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    }
+    void Stamp(int frame) {
+        const int x = (frame * 37) % (1024 - 128), y = (frame * 53) % (1024 - 128);
+        cover->UpdateRect(x, y, 128, 128, stamp.data());
+    }
+
+    std::shared_ptr<Texture> cover = std::make_shared<Texture>(1024, 1024);
+    std::vector<Color32> stamp = std::vector<Color32>(128 * 128, Color32{200, 120, 160, 255});
+};
+
 void BM_Render200LitMeshes(benchmark::State& state) {
     auto device = CreateHeadlessDevice(kWidth, kHeight);
     if (!device) {
@@ -80,18 +100,10 @@ void BM_PaintStampUpload(benchmark::State& state) {
         state.SkipWithError("no off-screen OpenGL");
         return;
     }
-    PropScene scene(0);
-    auto cover = std::make_shared<Texture>(1024, 1024);
-    auto& book = scene.world.CreateGameObject("Notebook");
-    book.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(MeshKit::RoundedBox({6, 0.3f, 8}, 0.1f, 4)));
-    auto material = std::make_shared<Material>(ShaderKind::Lit);
-    material->mainTexture = cover;
-    book.AddComponent<MeshRenderer>().SetSharedMaterial(material);
-    std::vector<Color32> stamp(128 * 128, Color32{200, 120, 160, 255});
+    CoverScene scene;
     int frame = 0;
     for (auto _ : state) {
-        const int x = (frame * 37) % (1024 - 128), y = (frame * 53) % (1024 - 128);
-        cover->UpdateRect(x, y, 128, 128, stamp.data());
+        scene.Stamp(frame);
         scene.camera->Render();
         device->Finish();
         ++frame;
@@ -111,22 +123,14 @@ void PaintUpload(benchmark::State& state, bool idle) {
         state.SkipWithError("no off-screen OpenGL");
         return;
     }
-    PropScene scene(0);
-    auto cover = std::make_shared<Texture>(1024, 1024);
-    auto& book = scene.world.CreateGameObject("Notebook");
-    book.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(MeshKit::RoundedBox({6, 0.3f, 8}, 0.1f, 4)));
-    auto material = std::make_shared<Material>(ShaderKind::Lit);
-    material->mainTexture = cover;
-    book.AddComponent<MeshRenderer>().SetSharedMaterial(material);
-    std::vector<Color32> stamp(128 * 128, Color32{200, 120, 160, 255});
+    CoverScene scene;
     int frame = 0;
     double uploadMs = 0;
     for (auto _ : state) {
-        const int x = (frame * 37) % (1024 - 128), y = (frame * 53) % (1024 - 128);
-        cover->UpdateRect(x, y, 128, 128, stamp.data());
+        scene.Stamp(frame);
         if (idle) device->Finish();
         const auto begin = std::chrono::steady_clock::now();
-        cover->Apply();
+        scene.cover->Apply();
         uploadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         scene.camera->Render();
         device->EndFrame();

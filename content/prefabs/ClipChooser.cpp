@@ -9,6 +9,7 @@
 #include "content/prefabs/BendableSheet.h"
 #include "content/prefabs/Notebook.h"
 #include "content/prefabs/Props.h"
+#include "content/prefabs/ThumbnailStrip.h"
 #include "content/prefabs/UiParts.h"
 #include "content/prefabs/UiSprites.h"
 #include "engine/core/Bitmap.h"
@@ -21,10 +22,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/tools/pages/ItemClip.h"
 
 namespace bindery::content {
@@ -158,29 +156,11 @@ CurlEf& BuildPageCurl(Scene& scene, RectTransform& page, const Color& paper, flo
 
 ClipChooser BuildClipChooser(Scene& scene, RectTransform& canvas, Ref<Transform> book) {
     const Color cardColor = Hex("#FFF7F0");
-    RectTransform& card = Ui(scene, "Clip List", Ref<Transform>(&canvas));
+    ThumbnailStrip strip = BuildThumbnailStrip(scene, "Clip List", Ref<Transform>(&canvas),
+                                               {kCardHeight, cardColor, 22.0f, 22.0f, 8.0f});
+    RectTransform& card = *strip.card;
+    RectTransform& content = *strip.content;
     card.gameObject().SetActive(false);
-    card.SetAnchors({0, 0}, {1, 0});
-    card.SetPivot({0.5f, 0.0f});
-    card.SetSizeDelta({-60.0f, kCardHeight});
-    card.SetAnchoredPosition({0.0f, 36.0f});
-    Picture(card, UiSprites::RoundedRect(56), cardColor, Image::Type::Sliced);  // drags scroll the row
-    RectTransform& viewport = Stretched(scene, "Viewport", Ref<Transform>(&card), 22.0f);
-    viewport.gameObject().AddComponent<RectMask>();
-    RectTransform& content = Ui(scene, "Content", Ref<Transform>(&viewport));
-    content.SetAnchors({0, 0}, {0, 1});
-    content.SetPivot({0.0f, 0.5f});
-    content.SetSizeDelta({0.0f, 0.0f});
-    LayoutGroup& row = content.gameObject().AddComponent<LayoutGroup>();
-    row.axis = LayoutGroup::Axis::Horizontal;
-    row.spacing = 22.0f;
-    row.padding.left = row.padding.right = 8.0f;
-    row.fitContent = true;
-    ScrollRect& scroll = card.gameObject().AddComponent<ScrollRect>();
-    scroll.content = &content;
-    scroll.viewport = &viewport;
-    scroll.horizontal = true;
-    scroll.vertical = false;
 
     // The thumbnail: a white tile that takes the press, the picture, the frame.
     RectTransform& item = Centred(scene, "Clip Item", Ref<Transform>(&content), Vector2::zero, kThumb);
