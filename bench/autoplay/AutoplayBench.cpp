@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include "content/scenes/Scenes.h"
+#include "engine/app/Allocator.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameStats.h"
@@ -276,6 +277,7 @@ void Summarise(benchmark::State& state, const std::string& prefix, const engine:
 // frame; 0 for a level without a sticker step.
 void BM_AutoplayLevel(benchmark::State& state, const char* levelId, Path path, int stickersAtOnce) {
     engine::logging::SetStderr(false);
+    engine::ReturnLargeBlocksWhenFreed();  // as the game's host does at start-up
     engine::Resources::SetRoot(BINDERY_ASSETS_DIR);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     LevelPlay play;

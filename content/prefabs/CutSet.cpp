@@ -1,5 +1,8 @@
 #include "content/prefabs/CutSet.h"
 
+#include <string>
+#include <vector>
+
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/RawImage.h"
 #include "game/core/audio/SoundButton.h"
 #include "game/levels/Assets.h"
+#include "game/levels/LevelManager.h"
 #include "game/play/LoadSprite.h"
 #include "game/tools/pages/ItemClip.h"
 
@@ -234,10 +238,14 @@ void Chooser(Scene& scene, RectTransform& canvas, CutSet& set, CutStep& step) {
     list.item = &item.gameObject();
     list.cutStep = &step;
     list.innerTable = Assets::LoadInnerTable(Assets::InnerTablePath);
-    // The pages are decoded now, while the fader hides the scene, not in the frame the
-    // chooser opens (each is decoded once a run).
-    if (list.innerTable)
-        for (const Inner& inner : list.innerTable->inners) LoadSprite(inner.texture);
+    // A play that opens with the cut has its pages decoded on a worker from now on, not
+    // in the frame the chooser opens nor in the scene's first frame (each is decoded once
+    // a run); other plays never show them, so they are not decoded at all.
+    if (list.innerTable && LevelManager::CanShowCut()) {
+        std::vector<std::string> pages;
+        for (const Inner& inner : list.innerTable->inners) pages.push_back(inner.texture);
+        PreloadSprites(pages);
+    }
     list.nextButton = &next.gameObject();
     set.chooser = chooser;
     set.list = &list;

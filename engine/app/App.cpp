@@ -9,6 +9,7 @@
 #include <iostream>
 #include <tuple>
 
+#include "engine/app/Allocator.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/HeadlessHost.h"
@@ -90,6 +91,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
+    ReturnLargeBlocksWhenFreed();
 
     Resources::SetRoot(AssetsRoot());
     if (options.validate) {

@@ -12,9 +12,11 @@
 
 namespace engine::SurfaceMapCache {
 
-// The last few geometries asked for stay cached; older ones are dropped (painters that
-// still hold their maps keep them).
-inline constexpr int kKept = 4;
+// Only the last geometry asked for stays cached once its painters are gone (they keep
+// their own maps while they live): the next level's notebook is that same cover, and
+// every other map kept would hold ~20 MB for a level that may never come. Another
+// geometry's map is built again on a worker when a level asks for it (Prefetch).
+inline constexpr int kKept = 1;
 
 // The map SurfaceMap::Build(mesh, width, height) makes, built only when no map of the
 // same geometry and size is cached; one still being built by Prefetch is waited for.

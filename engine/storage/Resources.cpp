@@ -93,11 +93,13 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
 }
 
 std::optional<Bitmap> Resources::LoadImage(std::string_view path) {
-    return Cached(State().images, path, [&]() -> std::optional<Bitmap> {
-        auto bytes = ReadAsset(path, ".png");
-        if (!bytes) return std::nullopt;
-        return DecodePng(*bytes, "Resources: " + std::string(path) + ".png");
-    });
+    return Cached(State().images, path, [&] { return ReadImage(path); });
+}
+
+std::optional<Bitmap> Resources::ReadImage(std::string_view path) {
+    auto bytes = ReadAsset(path, ".png");
+    if (!bytes) return std::nullopt;
+    return DecodePng(*bytes, "Resources: " + std::string(path) + ".png");
 }
 
 std::optional<std::string> Resources::LoadBytes(std::string_view path) {

@@ -23,6 +23,10 @@ public:
     static std::optional<nlohmann::json> LoadJson(std::string_view path);
     // "<root>/<path>.png", as DecodePng gives it (RGBA8).
     static std::optional<Bitmap> LoadImage(std::string_view path);
+    // As LoadImage, but neither cached nor read from the cache: for pictures that are
+    // kept elsewhere once decoded (a sprite's texture), so that no second copy stays
+    // here. It may run on a worker while the root stays as it is.
+    static std::optional<Bitmap> ReadImage(std::string_view path);
     // "<root>/<path>" exactly: raw files keep their own extension.
     static std::optional<std::string> LoadBytes(std::string_view path);
 

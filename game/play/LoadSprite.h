@@ -1,7 +1,9 @@
 #pragma once
 // Authored pictures are resource paths ("Previews/level_03"); the UI shows sprites.
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 
@@ -13,5 +15,11 @@ namespace bindery {
 // picture is logged once and stays nullptr. Setting another content folder
 // (engine::Resources::SetRoot) starts afresh. Main thread only.
 std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path);
+
+// Starts decoding these pictures on a worker, one after another, so that a scene can
+// ask for them while it is built and show them later without decoding them in a frame;
+// LoadSprite then waits only for a picture the worker has not reached yet. Paths
+// already loaded or on their way are skipped. Main thread only.
+void PreloadSprites(const std::vector<std::string>& paths);
 
 }  // namespace bindery

@@ -1,7 +1,9 @@
 #include "engine/render/gl/GlMesh.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,14 +12,16 @@
 namespace engine::gl {
 namespace {
 
-// One channel's block in the vertex buffer.
-struct Block {
+// One channel of the interleaved vertex: where it sits in each vertex and where its
+// values come from.
+struct Channel {
     GLuint slot;
     GLint components;
     GLenum type;
     GLboolean normalized;
-    const void* data;
-    std::size_t bytes;
+    const std::byte* data;
+    std::size_t size;  // bytes per vertex
+    std::size_t offset = 0;
 };
 
 std::vector<Color32> ToBytes(const std::vector<Color>& colors) {
@@ -25,6 +29,11 @@ std::vector<Color32> ToBytes(const std::vector<Color>& colors) {
     bytes.reserve(colors.size());
     for (const Color& c : colors) bytes.push_back(c.ToRGBA8());
     return bytes;
+}
+
+template <class T>
+Channel Of(GLuint slot, GLint components, GLenum type, GLboolean normalized, const std::vector<T>& values) {
+    return {slot, components, type, normalized, reinterpret_cast<const std::byte*>(values.data()), sizeof(T)};
 }
 
 }  // namespace
@@ -46,16 +55,23 @@ void GlMesh::Upload(const Mesh& mesh) {
 
     const std::vector<Color32> colorBytes = fits(mesh.Colors().size(), "colours") ? ToBytes(mesh.Colors())
                                                                                      : std::vector<Color32>{};
-    std::vector<Block> blocks{{attribute::position, 3, GL_FLOAT, GL_FALSE, mesh.Vertices().data(),
-                               count * sizeof(Vector3)}};
-    if (fits(mesh.Normals().size(), "normals"))
-        blocks.push_back({attribute::normal, 3, GL_FLOAT, GL_FALSE, mesh.Normals().data(), count * sizeof(Vector3)});
-    if (fits(mesh.Uv().size(), "uv"))
-        blocks.push_back({attribute::uv, 2, GL_FLOAT, GL_FALSE, mesh.Uv().data(), count * sizeof(Vector2)});
-    if (fits(mesh.Uv2().size(), "uv2"))
-        blocks.push_back({attribute::uv2, 2, GL_FLOAT, GL_FALSE, mesh.Uv2().data(), count * sizeof(Vector2)});
-    if (!colorBytes.empty())
-        blocks.push_back({attribute::color, 4, GL_UNSIGNED_BYTE, GL_TRUE, colorBytes.data(), count * sizeof(Color32)});
+    std::vector<Channel> channels{Of(attribute::position, 3, GL_FLOAT, GL_FALSE, mesh.Vertices())};
+    if (fits(mesh.Normals().size(), "normals")) channels.push_back(Of(attribute::normal, 3, GL_FLOAT, GL_FALSE, mesh.Normals()));
+    if (fits(mesh.Uv().size(), "uv")) channels.push_back(Of(attribute::uv, 2, GL_FLOAT, GL_FALSE, mesh.Uv()));
+    if (fits(mesh.Uv2().size(), "uv2")) channels.push_back(Of(attribute::uv2, 2, GL_FLOAT, GL_FALSE, mesh.Uv2()));
+    if (!colorBytes.empty()) channels.push_back(Of(attribute::color, 4, GL_UNSIGNED_BYTE, GL_TRUE, colorBytes));
+    // Interleaved, so that the vertex layout depends only on which channels a mesh has,
+    // never on its vertex count: a driver that builds its vertex fetch code per layout
+    // (Mesa's llvmpipe does) then builds it once per kind of mesh, not once per mesh.
+    std::size_t stride = 0;
+    for (Channel& c : channels) {
+        c.offset = stride;
+        stride += c.size;
+    }
+    std::vector<std::byte> interleaved(stride * count);
+    for (const Channel& c : channels)
+        for (std::size_t v = 0; v < count; ++v)
+            std::memcpy(interleaved.data() + v * stride + c.offset, c.data + v * c.size, c.size);
 
     std::vector<std::uint32_t> all;
     ranges.clear();
@@ -78,17 +94,13 @@ void GlMesh::Upload(const Mesh& mesh) {
     const GLenum usage = ++uploads > 1 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(vertexArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Get());
-    std::size_t total = 0;
-    for (const Block& b : blocks) total += b.bytes;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, usage);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size()), interleaved.data(), usage);
     for (GLuint slot : {attribute::position, attribute::normal, attribute::uv, attribute::color, attribute::uv2})
         glDisableVertexAttribArray(slot);
-    std::size_t offset = 0;
-    for (const Block& b : blocks) {
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(b.bytes), b.data);
-        glEnableVertexAttribArray(b.slot);
-        glVertexAttribPointer(b.slot, b.components, b.type, b.normalized, 0, reinterpret_cast<const void*>(offset));
-        offset += b.bytes;
+    for (const Channel& c : channels) {
+        glEnableVertexAttribArray(c.slot);
+        glVertexAttribPointer(c.slot, c.components, c.type, c.normalized, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(c.offset));
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(std::uint32_t)), all.data(),

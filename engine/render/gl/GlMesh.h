@@ -1,6 +1,6 @@
 #pragma once
-// The GPU copy of a Mesh: one vertex buffer with each channel in its own block, one
-// index buffer holding every sub-mesh, and the vertex array that ties them together.
+// The GPU copy of a Mesh: one vertex buffer with the channels interleaved, one index
+// buffer holding every sub-mesh, and the vertex array that ties them together.
 #include <cstddef>
 #include <vector>
 

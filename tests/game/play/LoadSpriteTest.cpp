@@ -1,5 +1,6 @@
-// Authored pictures as sprites: each path decoded once per run and shared, a missing or
-// broken picture logged once, and another content folder read afresh.
+// Authored pictures as sprites: each path decoded once per run and shared (also when
+// decoded ahead on a worker), a missing or broken picture logged once, and another
+// content folder read afresh.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +59,24 @@ TEST_P(LoadSpriteBadTest, IsLoggedOnceAndStaysWithoutASprite) {
 INSTANTIATE_TEST_SUITE_P(Pictures, LoadSpriteBadTest,
                          ::testing::Values(BadPicture{"Missing", nullptr}, BadPicture{"Broken", "not a png at all"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadSpriteTest, PreloadedPicturesAreTheSpritesLoadSpriteGivesAndAMissingOneIsLoggedOnce) {
+    WritePicture(assets.root, "Inners/lines", 5, 7);
+    WritePicture(assets.root, "Inners/grid", 2, 3);
+    const auto early = LoadSprite("Inners/grid");  // loaded before: not decoded again
+    engine::LogCapture log(engine::LogLevel::Warning);
+    PreloadSprites({"Inners/lines", "Inners/grid", "Inners/missing", ""});
+    PreloadSprites({"Inners/lines"});  // on its way already
+    const auto lines = LoadSprite("Inners/lines");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->Size(), engine::Vector2(5, 7));
+    EXPECT_EQ(LoadSprite("Inners/lines"), lines);
+    EXPECT_EQ(LoadSprite("Inners/grid"), early);
+    EXPECT_FALSE(LoadSprite("Inners/missing"));
+    EXPECT_FALSE(LoadSprite("Inners/missing"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("Inners/missing")) << log.Lines().front();
+}
 
 TEST_F(LoadSpriteTest, AnotherContentFolderIsReadAfresh) {
     WritePicture(assets.root, "picture", 4, 3);

@@ -1,0 +1,14 @@
+#pragma once
+// How the process's allocator treats the game's large blocks (paint layers, surface
+// maps, decoded pictures, sound clips: megabytes each, made per level and freed when
+// the level goes).
+namespace engine {
+
+// Blocks of a megabyte and more are mapped from the system one by one and given back
+// the moment they are freed, so the memory a level used is returned when its scene is
+// torn down instead of staying behind as the heap's high-water mark. Hosts call it
+// once at start-up, before the first level; where the C library has no such setting,
+// nothing changes.
+void ReturnLargeBlocksWhenFreed();
+
+}  // namespace engine
