@@ -8,7 +8,11 @@
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/HeadlessHost.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/WebHost.h"
+#else
 #include "engine/app/WindowHost.h"
+#endif
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Device.h"
 #include "engine/render/SceneRenderer.h"
@@ -31,6 +35,9 @@ namespace engine {
 namespace {
 
 constexpr double kAutoplayLimitSeconds = 60.0 * 60.0;
+#ifdef __EMSCRIPTEN__
+constexpr const char* kCanvas = "#canvas";  // the page's canvas (web/index.html)
+#endif
 
 std::filesystem::path AssetsRoot() {
     // An installed copy may point elsewhere; a build from source reads the tree.
@@ -55,7 +62,7 @@ bool WriteReport(const std::string& path, const nlohmann::json& report) {
     return WriteFileAtomic(path, report.dump(2) + "\n");
 }
 
-bool SaveScreenshot(Device& device, const std::filesystem::path& path) {
+[[maybe_unused]] bool SaveScreenshot(Device& device, const std::filesystem::path& path) {
     Bitmap frame = device.ReadPixels(nullptr);
     if (SavePng(path, frame)) return true;
     LogError("Could not write the screenshot to " + path.string());
@@ -112,6 +119,11 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
                                    : static_cast<std::uint32_t>(
                                          std::chrono::steady_clock::now().time_since_epoch().count()));
 
+#ifdef __EMSCRIPTEN__
+    // The page's canvas; a browser without WebGL 2 still plays, blank.
+    std::unique_ptr<Device> device = CreateCanvasDevice(kCanvas);
+    Application::isHeadless = false;
+#else
     // The window when there is a display; otherwise headless, drawing off-screen
     // when the machine has GL at all.
     std::unique_ptr<Window> window;
@@ -132,6 +144,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     if (!window && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<Device> device = window ? CreateWindowDevice(*window) : nullptr;
     if (!device) device = CreateHeadlessDevice(Screen::width, Screen::height);
+#endif
     if (!device) device = CreateNullDevice(Screen::width, Screen::height);
     Screen::width = device->ScreenWidth();
     Screen::height = device->ScreenHeight();
@@ -158,6 +171,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         if (hooks.onStart) hooks.onStart(world, options);
         world.LoadScene(hooks.startScene);
 
+#ifndef __EMSCRIPTEN__
         RunLimits limits{options.frames, options.seconds};
         if (window) {
             WindowHost host(*window);
@@ -179,28 +193,39 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
             host.Run(world, limits, stats);
             if (screenshot && !SaveScreenshot(*device, *screenshot)) exitCode = 1;
         }
+#endif
 
-        Application::NotifyQuitting();
-        Tweens::KillAll();
-        std::printf("bindery: ran %d frames%s; scenes:", stats.Count(), window ? "" : " headless");
-        for (const auto& s : world.SceneHistory()) std::printf(" \"%s\"", s.c_str());
-        std::printf("; data in %s\n", dataDir->string().c_str());
+        // The run's end: the quit notification, the summary line and the report.
+        auto finish = [&] {
+            Application::NotifyQuitting();
+            Tweens::KillAll();
+            std::printf("bindery: ran %d frames%s; scenes:", stats.Count(), Application::isHeadless ? " headless" : "");
+            for (const auto& s : world.SceneHistory()) std::printf(" \"%s\"", s.c_str());
+            std::printf("; data in %s\n", dataDir->string().c_str());
 
-        if (options.report) {
-            nlohmann::json report;
-            report["frames"] = stats.Count();
-            report["seconds"] = Time::time;
-            report["frameTimeMs"] = {{"p50", stats.Percentile(50)}, {"p99", stats.Percentile(99)}, {"max", stats.Max()}};
-            report["scenes"] = world.SceneHistory();
-            report["log"] = runLog;
-            report["prefsWritten"] = PrefsJson(written);
-            report["prefs"] = PrefsJson(Prefs::AllKeys());
-            if (hooks.fillReport) hooks.fillReport(report);
-            if (!WriteReport(*options.report, report)) {
-                LogError("Could not write the report to " + *options.report);
-                exitCode = 1;
+            if (options.report) {
+                nlohmann::json report;
+                report["frames"] = stats.Count();
+                report["seconds"] = Time::time;
+                report["frameTimeMs"] = {{"p50", stats.Percentile(50)}, {"p99", stats.Percentile(99)}, {"max", stats.Max()}};
+                report["scenes"] = world.SceneHistory();
+                report["log"] = runLog;
+                report["prefsWritten"] = PrefsJson(written);
+                report["prefs"] = PrefsJson(Prefs::AllKeys());
+                if (hooks.fillReport) hooks.fillReport(report);
+                if (!WriteReport(*options.report, report)) {
+                    LogError("Could not write the report to " + *options.report);
+                    exitCode = 1;
+                }
             }
-        }
+        };
+#ifdef __EMSCRIPTEN__
+        // The page runs on after the game stops (a bot run's end); it writes its report
+        // and then nothing more happens until the page is closed or reloaded.
+        WebHost(kCanvas, options.autoplay).Run(world, stats, nullptr, finish);
+#else
+        finish();
+#endif
     }
     Prefs::onWrite.RemoveListener(writes);
     logging::RemoveSink(sink);

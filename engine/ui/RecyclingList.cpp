@@ -1,7 +1,6 @@
 #include "engine/ui/RecyclingList.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -148,11 +147,13 @@ void RecyclingList::Refresh() {
     float from = ScrollPosition() - margin;
     float to = ScrollPosition() + ViewLength() + margin;
     // Rows are in order, so the ones in range are one run, found by halving.
-    auto rows = std::views::iota(0, RowCount());
-    auto firstIt = std::ranges::partition_point(rows, [&](int i) {
-        return rowStarts[size_t(i)] + rowSizes[size_t(i)] < from;
-    });
-    int first = firstIt == rows.end() ? RowCount() : *firstIt;
+    // (A plain loop: the web build's standard library has no ranges::partition_point.)
+    int first = 0;
+    for (int end = RowCount(); first < end;) {
+        const int mid = first + (end - first) / 2;
+        if (rowStarts[size_t(mid)] + rowSizes[size_t(mid)] < from) first = mid + 1;
+        else end = mid;
+    }
     int last = static_cast<int>(std::upper_bound(rowStarts.begin(), rowStarts.end(), to) - rowStarts.begin()) - 1;
     std::vector<int> gone;
     for (auto& [index, view] : active)
