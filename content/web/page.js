@@ -1,6 +1,7 @@
 // The page around the game: the canvas at the device's pixel ratio, the loading bar,
 // the persistent data folder, the command line from the address's query
-// (?autoplay&seed=7), and the timings tests read from window.bindery.
+// (?autoplay&seed=7), and the timings tests read from window.bindery: each frame's CPU
+// time and the time between animation frames.
 'use strict';
 (function () {
   const canvas = document.getElementById('canvas');
@@ -24,7 +25,7 @@
 
   // What tests and the bench read: navigation-relative times in ms, every frame's CPU time.
   const bindery = (window.bindery = {
-    firstFrameMs: null, interactiveMs: null, frames: 0, scene: '', frameMs: [], stopped: false, log: [],
+    firstFrameMs: null, interactiveMs: null, frames: 0, scene: '', frameMs: [], intervalMs: [], stopped: false, log: [],
   });
 
   // Copies the data folder to IndexedDB; a write during a copy runs another after it.
@@ -61,6 +62,9 @@
       if (text) status.textContent = text.replace(/\s*\(.*\)$/, '').replace('Downloading data...', 'Loading…');
     },
     onFrame: (frame, cpuMs, scene) => {
+      const now = performance.now();
+      if (bindery.lastFrameAt !== undefined) bindery.intervalMs.push(now - bindery.lastFrameAt);
+      bindery.lastFrameAt = now;
       bindery.frames = frame;
       bindery.scene = scene;
       bindery.frameMs.push(cpuMs);
