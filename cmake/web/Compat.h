@@ -5,8 +5,8 @@
 #include <version>
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
-// from_chars for floating point, which libc++ 14 declares for integers only: strtod
-// over a terminated copy (the web build runs in the "C" locale).
+// from_chars and to_chars for floating point, which libc++ 14 has for integers only:
+// strtod over a terminated copy, snprintf (the web build runs in the "C" locale).
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -25,6 +25,21 @@ from_chars_result from_chars(const char* first, const char* last, F& value, char
     if (errno == ERANGE) return {stop, errc::result_out_of_range};
     value = static_cast<F>(parsed);
     return {stop, errc{}};
+}
+
+// Shortest to_chars for float: the fewest significant digits that read back as the
+// same value.
+#include <cstdio>
+inline to_chars_result to_chars(char* first, char* last, float value) {
+    char text[32];
+    int length = 0;
+    for (int digits = 1; digits <= 9; ++digits) {
+        length = snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (strtof(text, nullptr) == value) break;
+    }
+    if (length < 0 || length > last - first) return {last, errc::value_too_large};
+    for (int i = 0; i < length; ++i) first[i] = text[i];
+    return {first + length, errc{}};
 }
 }  // namespace std
 #endif

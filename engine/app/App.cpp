@@ -34,9 +34,10 @@
 namespace engine {
 namespace {
 
-constexpr double kAutoplayLimitSeconds = 60.0 * 60.0;
 #ifdef __EMSCRIPTEN__
-constexpr const char* kCanvas = "#canvas";  // the page's canvas (web/index.html)
+constexpr const char* kCanvas = "#canvas";  // the page's canvas (content/web/index.html)
+#else
+constexpr double kAutoplayLimitSeconds = 60.0 * 60.0;
 #endif
 
 std::filesystem::path AssetsRoot() {
