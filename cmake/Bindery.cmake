@@ -10,14 +10,25 @@ function(bindery_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# bindery_test(name SOURCES ... LIBS ...): a GoogleTest program registered with CTest.
+# bindery_test(name SOURCES ... LIBS ... [LABEL fast|e2e|slow] [TIMEOUT seconds]): a
+# GoogleTest program registered with CTest, one CTest test per case. The label picks the
+# set a developer runs (`ctest -L fast`); the timeout is per case. The program's main
+# (tests/support/TestMain.cpp) sets the environment every case runs in, whoever starts it.
 function(bindery_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_LABEL)
+    set(ARG_LABEL fast)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${BINDERY_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "BINDERY_SOURCE_DIR=${BINDERY_SOURCE_DIR};SDL_AUDIODRIVER=dummy")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} bindery_test_main GTest::gtest)
+  # NO_PRETTY_VALUES: a case is named by its suite's name generator, never by the bytes
+  # of its parameter.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # bindery_bench(name SOURCES ... LIBS ...): a Google Benchmark program (not run by CTest).

@@ -2,7 +2,8 @@
 // it: the time of every frame (measured as the headless host does for the report's
 // frameTimeMs) from the one that loads the level to the one that opens the hub after
 // the win. The introductory paint level on a first launch; a stencil level and a
-// sticker level with five stickers on the cover at once, on a later launch whose saves
+// sticker level with five stickers on the cover at once, and the third level (the third
+// play, so it opens with the cut phase: four trims, a page chosen), on a later launch whose saves
 // hold every level before them as won, so the bot picks them in the hub. With
 // off-screen GL when the machine has it (on a machine without a GPU that is Mesa's
 // software rasteriser), and with the null device: the game and the bot alone.
@@ -26,6 +27,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/geometry/SliceQueue.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
@@ -142,6 +144,7 @@ LevelPlay PlayLevel(const std::string& levelId, bool render) {
         world.AddHook(engine::FramePhase::Input, [] { engine::Input::BeginFrame(engine::Time::unscaledDeltaTime); });
         engine::EventSystem::Install(world);
         world.AddHook(engine::FramePhase::PreUpdate, [] { engine::Physics::Step(engine::Time::deltaTime); });
+        engine::SliceQueue::Install(world);
         world.AddHook(engine::FramePhase::PostUpdate, [&] {
             engine::Tweens::Update(engine::Time::deltaTime);
             audio.Update(engine::Time::unscaledDeltaTime);
@@ -231,3 +234,5 @@ BENCHMARK_CAPTURE(BM_AutoplayLevel, Stencil_OffScreenGL, "level_10", true, 0)->U
 BENCHMARK_CAPTURE(BM_AutoplayLevel, Stencil_NullDevice, "level_10", false, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_AutoplayLevel, FiveStickers_OffScreenGL, "level_15", true, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_AutoplayLevel, FiveStickers_NullDevice, "level_15", false, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_AutoplayLevel, CutPhase_OffScreenGL, "level_03", true, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_AutoplayLevel, CutPhase_NullDevice, "level_03", false, 0)->Unit(benchmark::kMillisecond)->Iterations(1);

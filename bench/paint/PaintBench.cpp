@@ -146,5 +146,18 @@ void BM_ColorCount(benchmark::State& state) {
 }
 BENCHMARK(BM_ColorCount);
 
+// The count the notebook makes: only the texels of the cover's top face.
+void BM_ColorCountTopFace(benchmark::State& state) {
+    PaintableTexture& cover = Cover();
+    const SurfaceMap& map = *cover.Surface();
+    std::vector<std::uint8_t> top(map.Texels().size(), 0);
+    for (size_t i = 0; i < top.size(); ++i)
+        top[i] = !map.Texels()[i].Empty() && !map.Texels()[i].padded && map.Texels()[i].Normal().y > 0.9f;
+    const ColorCounter counter(Color(0.9f, 0.4f, 0.5f, 1.0f), 2);
+    for (auto _ : state) benchmark::DoNotOptimize(counter.Count(cover.BasePixels(), top));
+    state.SetBytesProcessed(state.iterations() * int64_t(cover.BasePixels().size() * sizeof(Color32)));
+}
+BENCHMARK(BM_ColorCountTopFace);
+
 }  // namespace
 }  // namespace engine

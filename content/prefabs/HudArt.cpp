@@ -255,6 +255,19 @@ std::shared_ptr<engine::Sprite> Tick() {
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> Padlock() {
+    static const auto sprite = [] {
+        Picture pic(96, 96);
+        pic.Fill([](Vector2 p) { return Circle(p, {48, 48}, 46); }, Color::white)
+            .Fill([](Vector2 p) { return Circle(p, {48, 48}, 40); }, Hex("#B58BC9"))
+            .Fill([](Vector2 p) { return Cut(Ring(Circle(p, {48, 56}, 13), 7), p.y - 52.0f); }, Color::white)
+            .Fill([](Vector2 p) { return Box(p, {48, 40}, {19, 15}, 5); }, Color::white)
+            .Fill([](Vector2 p) { return Capsule(p, {48, 43}, {48, 36}, 3); }, Hex("#B58BC9"));
+        return pic.ToSprite("Padlock");
+    }();
+    return sprite;
+}
+
 std::shared_ptr<engine::Sprite> ReplayArrow() {
     static const auto sprite = [] {
         Picture pic(96, 96);
@@ -357,6 +370,7 @@ std::shared_ptr<engine::Texture> EmojiFace(Emoji mood) {
 void DrawAll() {
     for (size_t type = 0; type < EnumNames<StateType>::names.size(); ++type) StepIcon(static_cast<StateType>(type));
     Tick();
+    Padlock();
     ReplayArrow();
     SparkleStar();
     NotebookCover();

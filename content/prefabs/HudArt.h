@@ -17,6 +17,8 @@ namespace bindery::content::HudArt {
 std::shared_ptr<engine::Sprite> StepIcon(StateType type);
 // A mint disc with a white check mark, 96 x 96.
 std::shared_ptr<engine::Sprite> Tick();
+// A plum disc with a white padlock, 96 x 96: a design that a rewarded ad unlocks.
+std::shared_ptr<engine::Sprite> Padlock();
 // A circular arrow in soft plum, 96 x 96.
 std::shared_ptr<engine::Sprite> ReplayArrow();
 // A butter-yellow four-pointed star with a little one beside it, 96 x 96.

@@ -254,7 +254,7 @@ void LiftTimer(RectTransform& canvas, PlayHud& hud) {
 
     Image& hand = Card(canvas, "Hand Tutorial", kBottom, {0, 700}, {560, 84}, 42, Color(1, 1, 1, 0.78f));
     hand.raycastTarget = false;
-    Label(*hand.rectTransform(), "Rub to spray through!", 40, kInk);
+    Label(*hand.rectTransform(), "Tap to peel the sheet off!", 40, kInk);
     hand.gameObject().SetActive(false);
     hud.handHint = &hand.gameObject();
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The game's clips, synthesised once on first use and shared by every scene.
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 
 namespace bindery::content {
@@ -13,6 +15,8 @@ struct SoundBank {
     engine::AudioClip plop;     // a sticker landing
     engine::AudioClip snip;     // paper cut
     engine::AudioClip music;    // background music (loop)
+    // The plop a little lower and higher too: a sound heard again and again varies.
+    std::vector<engine::AudioClip> plops;
 };
 
 const SoundBank& Sounds();

@@ -4,6 +4,7 @@
 
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
+#include "content/prefabs/SprayGrip.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -169,7 +170,10 @@ SprayCan BuildSprayCan(Scene& scene, Ref<Transform> parent) {
     hiss.playOnAwake = false;
     hiss.SetLoop(true);
 
+    // Before the spray: on a press's frame the can is in place before the spray takes its offset.
+    SprayGrip& grip = can.AddComponent<SprayGrip>();
     Spray& spray = can.AddComponent<Spray>();
+    grip.spray = &spray;
     spray.particleSystem = &mist;
     spray.height = kHoverHeight;
     spray.sphere.radius = kPaintRadius;
@@ -184,7 +188,7 @@ SprayCan BuildSprayCan(Scene& scene, Ref<Transform> parent) {
     if (BrushAnimation* model = brush.GetComponent<BrushAnimation>()) spray.InitNewBrush(*model);
 
     can.AddComponent<MistOnPress>().mist = &mist;
-    return {Ref<Spray>(&spray), Ref<GameObject>(&brush), Ref<ParticleSystem>(&mist)};
+    return {Ref<Spray>(&spray), Ref<GameObject>(&brush), Ref<ParticleSystem>(&mist), Ref<SprayGrip>(&grip)};
 }
 
 }  // namespace bindery::content

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/SprayGrip.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,6 +19,7 @@ struct SprayCan {
     engine::Ref<Spray> spray;
     engine::Ref<engine::GameObject> defaultBrush;  // the Classic model under the can
     engine::Ref<engine::ParticleSystem> mist;
+    engine::Ref<SprayGrip> grip;  // places the can at each press; the scene gives it its plane
 };
 
 // The can hovering over the notebook at its start position. The spray paints on the

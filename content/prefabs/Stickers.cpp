@@ -6,6 +6,8 @@
 
 #include "content/prefabs/Notebook.h"
 #include "content/prefabs/Props.h"
+#include "content/prefabs/Sounds.h"
+#include "content/prefabs/Stencils.h"
 #include "content/prefabs/UiParts.h"
 #include "content/prefabs/UiSprites.h"
 #include "engine/geometry/Bend.h"
@@ -18,6 +20,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/audio/PlayRandomSound.h"
+#include "game/core/ui/ScaleButton.h"
 #include "game/levels/Assets.h"
 #include "game/tools/stickers/Decal.h"
 #include "game/tools/stickers/ItemDecal.h"
@@ -29,13 +33,16 @@ using namespace engine;
 namespace {
 
 constexpr float kStickerSize = 170.0f;   // on the screen, reference units
+constexpr float kHandleSize = 52.0f;     // the selected sticker's turn-and-size handle
 constexpr float kStickerRadius = 0.48f;  // prints about 0.26 units across, as big as it looks
                                          // from the sticker camera
 constexpr float kCardHeight = 250.0f;
 constexpr float kItemSize = 190.0f;
 
 // The cover under the sheet: 1.4 x 2.0, its top face 0.09 above the notebook's root.
-constexpr float kSheetWidth = 1.4f, kSheetDepth = 2.0f, kSheetLift = 0.095f;
+// Lifted a little above a stencil sheet lying on the cover (kStencilPosition), so the two
+// never share a depth.
+constexpr float kSheetWidth = 1.4f, kSheetDepth = 2.0f, kSheetLift = kStencilPosition.y + 0.012f;
 constexpr int kSheetSegments = 48;  // along x, for a smooth curl
 constexpr float kCurl = 0.25f;      // length of the fold, world units
 
@@ -83,6 +90,16 @@ StickerTemplates BuildStickerTemplates(Scene& scene, RectTransform& stickerLayer
     picture.preserveAspect = true;
     RectTransform& frame = Stretched(scene, "Selection Frame", Ref<Transform>(&sticker), -14.0f);
     Picture(frame, UiSprites::EdgeGlow(18), colors.frame, Image::Type::Sliced).raycastTarget = false;
+    // The selected sticker's corner handle turns and sizes it, measured from the opposite corner.
+    RectTransform& pivot = Centred(scene, "Size Pivot", Ref<Transform>(&sticker), Vector2::zero, Vector2::zero);
+    pivot.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    RectTransform& handle = Centred(scene, "Scale Handle", Ref<Transform>(&frame), Vector2::zero, {kHandleSize, kHandleSize});
+    handle.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    Picture(handle, UiSprites::Circle(int(kHandleSize)), colors.frame);
+    ScaleButton& scaler = handle.gameObject().AddComponent<ScaleButton>();
+    scaler.myRect = &handle;
+    scaler.rectParent = &sticker;
+    scaler.pivot = &pivot;
     frame.gameObject().SetActive(false);
     Decal& decal = sticker.gameObject().AddComponent<Decal>();
     decal.image = &picture;
@@ -103,6 +120,12 @@ StickerTemplates BuildStickerTemplates(Scene& scene, RectTransform& stickerLayer
     ItemDecal& entry = item.gameObject().AddComponent<ItemDecal>();
     entry.image = &itemPicture;
     entry.decal = &sticker.gameObject();
+    // Every sticker lands with a plop, a little different each time.
+    auto& plops = listContent.gameObject().AddComponent<PlayRandomSound>();
+    plops.randomAudio = Sounds().plops;
+    entry.onPlace.AddListener([sound = Ref<PlayRandomSound>(&plops)] {
+        if (PlayRandomSound* play = sound.Get()) play->PlayRandom();
+    });
 
     return {Ref<GameObject>(&item.gameObject()), Ref<GameObject>(&sticker.gameObject())};
 }
@@ -161,6 +184,9 @@ FillDecal& BuildTransferSheet(Scene& scene, Ref<Transform> parent) {
     auto material = std::make_shared<Material>(ShaderKind::Lit, Color::white);
     material->name = "Transfer Sheet";
     material->doubleSided = true;  // its back shows once it folds over
+    // A clear film with the picture on it: where the picture is clear the cover shows.
+    material->blend = BlendMode::Alpha;
+    material->renderQueue = RenderQueue::Transparent;
     sheet.AddComponent<MeshRenderer>().SetSharedMaterial(material);
 
     // Past the gizmo the sheet folds back over itself; from just beyond its right-hand

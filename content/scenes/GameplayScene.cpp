@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/prefabs/CutSet.h"
 #include "content/prefabs/Fader.h"
+#include "content/prefabs/FirstUseTutorial.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Notebook.h"
 #include "content/prefabs/Palette.h"
 #include "content/prefabs/PlayHud.h"
+#include "content/prefabs/PressScale.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/SprayCan.h"
@@ -19,6 +22,9 @@
 #include "content/prefabs/Stickers.h"
 #include "content/prefabs/WinScreen.h"
 #include "content/scenes/Scenes.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/ParticlePresets.h"
 #include "engine/math/Mathf.h"
 #include "engine/paint/PaintableTexture.h"
@@ -29,6 +35,8 @@
 #include "game/core/audio/BackgroundMusic.h"
 #include "game/core/camera/CameraControl.h"
 #include "game/core/camera/CameraPreset.h"
+#include "game/core/camera/CameraState.h"
+#include "game/core/ui/LookAt.h"
 #include "game/levels/Assets.h"
 #include "game/play/GameState.h"
 #include "game/results/SparkleMeButton.h"
@@ -45,7 +53,17 @@ namespace {
 const Vector3 kSuccessPose{0.0f, 2.77f, 0.0f};
 const Vector2 kSuccessHalfSize{0.85f, 1.15f};  // the notebook held up, with a margin
 constexpr float kCanHeight = 0.55f;
-const Vector3 kCanRest{0.95f, kCanHeight, 0.1f};  // beside the cover, clear of it
+const Vector3 kCanRest{0.72f, kCanHeight, 0.2f};  // over the cover's right-hand edge, in view
+constexpr float kCoverTop = 0.09f;                // where the can's mark lands
+// The can's box: its mark reaches just past every edge of the cover (1.4 x 2), and no
+// further, so the can stays over the book and in view. The mark lies 0.224 nearer the
+// camera than the can (the spray leans towards the player).
+const Vector3 kCanMin{-0.72f, kCanHeight, -1.02f + 0.224f};
+const Vector3 kCanMax{0.72f, kCanHeight, 1.02f + 0.224f};
+// Above the cover's and the stencil sheets' coverage cells, so the finger meets only it.
+constexpr float kFingerPlaneY = 0.16f;
+// The cover's half width with the mark's reach: kept in view on the tallest phones.
+constexpr float kBookHalfWidth = 0.84f;
 
 void Desk(Scene& scene) {
     GameObject& desk = Prop(scene, "Desk", MeshKit::RoundedBox({6.0f, 0.3f, 5.0f}, 0.08f, 4), Paint(Hex("#E9D3B8")));
@@ -72,32 +90,42 @@ void Desk(Scene& scene) {
     leaves.transform().SetPosition({1.0f, 0.75f, 2.4f});
 }
 
+// The camera's two phases, played on a pivot between the rig and the camera so they add
+// to the presets' moves instead of fighting them: "Phase 1" a soft nod towards the book
+// as it settles, "Phase 2" a happy sway on the win. Both end where they began.
+std::shared_ptr<const AnimatorController> CameraPhases() {
+    static const std::shared_ptr<const AnimatorController> shared = [] {
+        auto phases = std::make_shared<AnimatorController>();
+        auto rest = std::make_shared<AnimationClip>("Rest");
+        rest->Position("", {{0.0f, Vector3::zero}});
+        auto nod = std::make_shared<AnimationClip>("Phase 1", 0.5f);
+        nod->Position("", {{0.0f, Vector3::zero}, {0.2f, {0.0f, -0.08f, 0.14f}}, {0.5f, Vector3::zero}});
+        auto sway = std::make_shared<AnimationClip>("Phase 2", 1.2f);
+        sway->Rotation("", {{0.0f, Vector3::zero}, {0.3f, {0, 0, 3.0f}}, {0.7f, {0, 0, -2.0f}}, {1.2f, Vector3::zero}});
+        phases->AddState("Rest", rest);
+        phases->AddState("Phase 1", nod);
+        phases->AddState("Phase 2", sway);
+        return std::shared_ptr<const AnimatorController>(std::move(phases));
+    }();
+    return shared;
+}
+
 // The rig moves between the authored presets; the camera under it looks at the book.
 Camera& CameraRig(Scene& scene, Transform& notebook) {
     auto entry = CameraPresets::Load("Camera Presets/Entry");
     GameObject& rig = scene.CreateGameObject("Camera Rig");
+    GameObject& pivot = scene.CreateGameObject("Camera Phases", Ref<Transform>(rig.transform()));
+    CameraState& phases = pivot.AddComponent<CameraState>();
+    phases.animation = &pivot.AddComponent<Animator>(CameraPhases());
     Camera& camera = MainCamera(scene, entry ? entry->pos : Vector3(0, 4.6f, -2.9f), notebook.Position(),
                                 entry ? entry->fov : 42.0f, Hex("#F3E8F4"));
-    camera.transform().SetParent(Ref<Transform>(rig.transform()));
+    camera.transform().SetParent(Ref<Transform>(pivot.transform()));
     CameraControl& control = rig.AddComponent<CameraControl>();
     control.cam = Ref<Camera>(camera);
     control.target = Ref<Transform>(notebook);
     control.isFollow = true;
     return camera;
 }
-
-// Scene wiring: until the paper-cutting sequence exists, its turn in a play ends at
-// once, and the notebook comes in as it does after a cut.
-class CutStandIn : public Behaviour<CutStandIn> {
-public:
-    Event<> onEnd;
-
-protected:
-    void Update() override {
-        gameObject().SetActive(false);
-        onEnd.Invoke();
-    }
-};
 
 // The spray's reaction area: a thin box over the cover on a layer of its own.
 LayerMask ReactionArea(Scene& scene, Transform& notebook) {
@@ -112,10 +140,12 @@ LayerMask ReactionArea(Scene& scene, Transform& notebook) {
 }
 
 // Confetti and stars bursting up in front of the notebook's success pose.
-GameObject& WinEffect(Scene& scene) {
+GameObject& WinEffect(Scene& scene, Camera& camera) {
     GameObject& effect = scene.CreateGameObject("Win Effect");
     effect.transform().SetPosition(kSuccessPose + Vector3(0, -1.1f, -0.6f));
     ParticlePresets::SuccessBurst(effect);
+    // The burst leans towards the player, wherever the success shot puts the camera.
+    effect.AddComponent<LookAt>().target = Ref<Transform>(camera.transform());
     // It bursts as soon as level play shows it.
     for (ParticleSystem* system : effect.GetComponentsInChildren<ParticleSystem>(true)) system->main.playOnAwake = true;
     effect.SetActive(false);
@@ -142,6 +172,7 @@ struct Stage {
     std::shared_ptr<const CameraPreset> paint, sticker, stencil, success;
     Ref<ListDecal> stickers;
     Ref<RectTransform> endPopup;
+    FirstUseTutorial tutorial;
     Ref<WinPanel> winPanel;
 };
 
@@ -149,8 +180,24 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+// A preset as authored for a 9:16 screen, widened on taller ones until the book's width
+// fits: the cover and the can's mark stay in view on every phone shape.
+std::shared_ptr<const CameraPreset> FitToScreen(const std::shared_ptr<const CameraPreset>& preset,
+                                                const Camera& camera) {
+    if (!preset) return preset;
+    const float distance = Vector3::Distance(preset->pos, Vector3(0.0f, 0.0f, -1.0f));  // the near edge
+    const float needed = kBookHalfWidth / distance / std::max(camera.Aspect(), 0.1f);
+    const float fov = 2.0f * std::atan(needed) * Mathf::Rad2Deg;
+    if (fov <= preset->fov) return preset;
+    auto fitted = std::make_shared<CameraPreset>(*preset);
+    fitted->fov = fov;
+    return fitted;
+}
+
 void ToPreset(const std::shared_ptr<const CameraPreset>& preset) {
-    if (CameraControl* control = CameraControl::Instance()) control->SetPreset(preset);
+    CameraControl* control = CameraControl::Instance();
+    if (!control || !control->cam) return;
+    control->SetPreset(FitToScreen(preset, *control->cam));
 }
 
 GameState::State Hooks(StateType type) {
@@ -160,11 +207,18 @@ GameState::State Hooks(StateType type) {
     return state;
 }
 
-// The badge's chip and notebook, and the coverage bar, take the colour asked for.
+// The badge's chip and notebook, and the coverage bars, take the colour asked for.
 void ShowAsked(const Stage& stage, const Color& asked) {
     if (stage.hud.swatch) stage.hud.swatch->color = asked;
     if (stage.hud.notebook) stage.hud.notebook->color = asked;
     if (stage.hud.coverageFill) stage.hud.coverageFill->color = Deeper(asked);
+    if (stage.hud.stencilFill) stage.hud.stencilFill->color = Deeper(asked);
+}
+
+// The cover's bar, or the stencil's in its place (the cover's stays full from painting).
+void ShowStencilBar(const Stage& stage, bool stencil) {
+    if (stage.hud.coverageFill) stage.hud.coverageFill->gameObject().SetActive(!stencil);
+    if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(stencil);
 }
 
 // Paint: the can, the palette, the coverage bar and the hint come out, the next button
@@ -177,10 +231,13 @@ GameState::State PaintHooks(const Stage& stage) {
             SetShown(tool, true);
         if (GameState* game = GameState::Instance()) ShowAsked(stage, game->GetColorRequire());
         ToPreset(stage.paint);
+        // A first-time painter's tutorial says it better than the plain hint, in its place.
+        if (stage.tutorial.Show(Tool::Spray)) SetShown(stage.hud.hint, false);
     });
     paint.Event.onNext.AddListener([stage] {
         for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage, stage.hud.hint})
             SetShown(tool, false);
+        stage.tutorial.Finish(Tool::Spray);
     });
     return paint;
 }
@@ -206,8 +263,10 @@ GameState::State DecalHooks(const Stage& stage) {
         if (ListDecal* list = stage.stickers.Get()) list->gameObject().SetActive(true);
         if (GameState* game = GameState::Instance()) ShowAskedStickers(stage.hud, game->GetStickerRequire());
         ToPreset(stage.sticker);
+        stage.tutorial.Show(Tool::Stickers);
     });
     decal.Event.onNext.AddListener([stage] {
+        stage.tutorial.Finish(Tool::Stickers);
         ShowAskedStickers(stage.hud, {});
         if (ListDecal* list = stage.stickers.Get()) {
             list->Bind();
@@ -224,16 +283,18 @@ GameState::State StencilHooks(const Stage& stage) {
         SetShown(stage.hud.next, false);
         SetShown(stage.palette, true);  // OnStartStencil hides it again for a printing stencil
         SetShown(stage.hud.coverage, true);
-        if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(true);
+        ShowStencilBar(stage, true);
         if (GameState* game = GameState::Instance()) {
             game->OnStartStencil();
             ShowAsked(stage, game->GetColorRequire());
         }
         ToPreset(stage.stencil);
+        stage.tutorial.Show(Tool::Stencil);
     });
     stencil.Event.onNext.AddListener([stage] {
+        stage.tutorial.Finish(Tool::Stencil);
         for (const Ref<GameObject>& tool : {stage.can, stage.palette, stage.hud.coverage}) SetShown(tool, false);
-        if (stage.hud.stencilFill) stage.hud.stencilFill->gameObject().SetActive(false);
+        ShowStencilBar(stage, false);
     });
     return stencil;
 }
@@ -330,8 +391,12 @@ void BuildGameplay(Scene& scene) {
 
     SprayCan can = BuildSprayCan(scene);
     // Low over the book, so the paint lands just in front of the nozzle, in view.
-    can.spray->height = can.spray->min.y = can.spray->max.y = kCanHeight;
+    can.spray->height = kCanHeight;
+    can.spray->min = kCanMin;
+    can.spray->max = kCanMax;
     can.spray->transform().SetPosition(kCanRest);
+    can.grip->fingerPlane = &BuildFingerPlane(scene, kFingerPlaneY);
+    can.grip->surfaceY = kCoverTop;
     can.spray->layerMask = LayerMask::GetMask(PaintLayer, NotPaintLayer);
     can.spray->layerReact = ReactionArea(scene, book);
 
@@ -356,7 +421,7 @@ void BuildGameplay(Scene& scene) {
 
     GameObject& cut = scene.CreateGameObject("Cut");
     cut.SetActive(false);
-    CutStandIn& cutEnd = cut.AddComponent<CutStandIn>();
+    const CutSet cutSet = BuildCutSet(scene, cut, canvas);
 
     GameState& game = scene.CreateGameObject("Game State").AddComponent<GameState>();
     game.levelTable = Assets::LoadLevelTable();
@@ -366,7 +431,7 @@ void BuildGameplay(Scene& scene) {
     game.sprayList = palette.sprayList;
     game.brush = can.spray;
     game.progress = hud.progress;
-    game.winEffect = &WinEffect(scene);
+    game.winEffect = &WinEffect(scene, camera);
     game.fillStencil = hud.stencilFill;
     game.handTutorials = hud.handHint;
     game.toothbrush = &toothbrush;
@@ -384,10 +449,17 @@ void BuildGameplay(Scene& scene) {
     game.endPopup = endPopup.popup;
     game.fillPrefabs = &BuildTransferSheet(scene, Ref<Transform>(book)).gameObject();
 
-    Stage stage{Ref<GameObject>(&can.spray->gameObject()), palette.row, hud,
-                CameraPresets::Load("Camera Presets/Paint"), CameraPresets::Load("Camera Presets/Sticker"),
-                CameraPresets::Load("Camera Presets/Stencil"), CameraPresets::Load("Camera Presets/Success"),
-                stickers.list, endPopup.popup, {}};
+    Stage stage{Ref<GameObject>(&can.spray->gameObject()),
+                palette.row,
+                hud,
+                CameraPresets::Load("Camera Presets/Paint"),
+                CameraPresets::Load("Camera Presets/Sticker"),
+                CameraPresets::Load("Camera Presets/Stencil"),
+                CameraPresets::Load("Camera Presets/Success"),
+                stickers.list,
+                endPopup.popup,
+                BuildFirstUseTutorial(scene, canvas, Ref<Transform>(book)),
+                {}};
     const float photoFov = stage.success ? stage.success->fov : camera.fieldOfView;
     stage.winPanel = BuildWinScreen(scene, canvas, game, camera, photoFov, wallet);
     game.states.push_back(PaintHooks(stage));
@@ -399,14 +471,19 @@ void BuildGameplay(Scene& scene) {
     game.states.push_back(EndHooks(stage));
     game.states.push_back(PassThroughHooks(StateType::Clip, stage));
     WireWin(game, stage);
+    // Each stencil sheet asks for its own colour: the badge and the bar follow the one in front.
+    game.onStencilSheet.AddListener([stage] {
+        if (GameState* state = GameState::Instance()) ShowAsked(stage, state->GetColorRequire());
+    });
     const Ref<GameState> play(&game);
     WireButtons(play, hud, spark);
-    cutEnd.onEnd.AddListener([play] {
+    cutSet.step->onEnd.AddListener([play] {
         if (play) play->BeginState();
     });
 
     BuildHapticCue(scene, ui);
     BuildFader(scene, ui);  // last: drawn over everything
+    AddPressFeedback(scene);
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 

@@ -1,4 +1,5 @@
 // The hub: a cosy room whose shelves hold the finished notebooks.
+#include "content/prefabs/PressScale.h"
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/HapticCue.h"
 #include "content/prefabs/Props.h"
@@ -20,6 +21,8 @@ namespace bindery::content {
 using namespace engine;
 
 namespace {
+
+constexpr int kRoomPan = 3;  // the hub camera's x reaches this far either way
 
 void Room(Scene& scene) {
     GameObject& floor = Prop(scene, "Floor", MeshKit::Box({12, 0.2f, 8}), Paint(Hex("#EBD9C6")));
@@ -82,7 +85,10 @@ void Header(RectTransform& canvas) {
 void BuildRoom(Scene& scene) {
     RenderSettings::ambientLight = Color(0.55f, 0.55f, 0.62f, 1.0f);
     Camera& camera = MainCamera(scene, {0, 3.0f, -5.5f}, {0, 2.0f, 2.5f}, 50.0f, Hex("#EFE6F6"));
-    camera.gameObject().AddComponent<CameraRemote>();  // one room for now: no swipe range
+    // A swipe pans along the room, from wall to wall (the floor is 12 wide).
+    CameraRemote& remote = camera.gameObject().AddComponent<CameraRemote>();
+    remote.min = -kRoomPan;
+    remote.max = kRoomPan;
     SunLight(scene, {40, -30, 0});
     Room(scene);
     Shelves(scene);
@@ -94,6 +100,7 @@ void BuildRoom(Scene& scene) {
     // The rate prompt: its own block, over everything but the fader.
     BuildRatePrompt(scene, canvas);
     BuildFader(scene, Ref<Transform>(canvas));  // last: drawn over everything
+    AddPressFeedback(scene);
     scene.CreateGameObject("Music").AddComponent<BackgroundMusic>().audioClip = Sounds().music;
 }
 

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "content/prefabs/AdOverlay.h"
+#include "content/prefabs/CutSet.h"
 #include "content/prefabs/EndPopup.h"
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
 #include "content/prefabs/ResultsArt.h"
 #include "content/prefabs/RatePrompt.h"
+#include "content/prefabs/SaveNotice.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/WinScreen.h"
 #include "engine/app/Application.h"
@@ -24,6 +26,7 @@
 #include "game/levels/Assets.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
+#include "game/play/Templates.h"
 #include "game/services/analytics/Analytics.h"
 
 namespace bindery::content {
@@ -73,6 +76,7 @@ void RegisterScenes(engine::World& world) {
 void OnStart(engine::World& world, const engine::Options& options) {
     if (options.ads) AdManager::SetMode(*options.ads);  // before the manager wakes
     BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
+    BuildSaveNotice(world.ActiveScene());               // likewise: says when progress is not saved
     Sounds();                                           // synthesised at launch, not in a level's first frame
     HudArt::DrawAll();                                  // drawn at launch likewise: every level
     DrawEndPopupArt();                                  // shows them, and they are drawn once per run
@@ -88,7 +92,8 @@ void OnStart(engine::World& world, const engine::Options& options) {
         const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
         autoplay::Install(world, seed,
                           {kSwatchName, kAskedStickersName, kLevelButtonPrefix, kDoneMark, kWinPanelName,
-                           {kContinueName, kBonusName, kMultiplierName}, kRatePanelName, kRateDismissName});
+                           {kContinueName, kBonusName, kMultiplierName}, kRatePanelName, kRateDismissName,
+                           kBladeGlowName, kPageChooserName, kPagesNextName});
         // A headless bot run is over once the hub opens with every book made; in a
         // window the bot plays on (it starts over) until the person closes it.
         if (engine::Application::isHeadless) {
@@ -105,7 +110,8 @@ void OnStart(engine::World& world, const engine::Options& options) {
 void NoteLevelWon(const std::string& levelId) { Record().won.push_back(levelId); }
 
 int ValidateContent() {
-    auto problems = ValidateAssets();
+    RegisterStencilTemplates();  // the designs levels name; registering builds nothing
+    auto problems = ValidateAssets(Templates::Has);
     for (auto& p : CameraPresets::Validate()) problems.push_back(std::move(p));
     for (const auto& p : problems) std::printf("%s\n", p.c_str());
     return static_cast<int>(problems.size());

@@ -1,9 +1,13 @@
 #include "engine/app/App.h"
 
+#include <SDL.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <tuple>
 
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
@@ -19,12 +23,14 @@
 #include "engine/render/Window.h"
 #include "engine/storage/Png.h"
 #include "engine/core/Log.h"
+#include "engine/geometry/SliceQueue.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIRenderer.h"
@@ -39,6 +45,10 @@ constexpr const char* kCanvas = "#canvas";  // the page's canvas (content/web/in
 #else
 constexpr double kAutoplayLimitSeconds = 60.0 * 60.0;
 #endif
+// The log keeps this much of the runs before the current one (one older file beside it).
+constexpr std::uintmax_t kLogBytes = 4u << 20;
+// How often writes the file refused are tried again: every second of frames.
+constexpr int kRetryFrames = 60;
 
 std::filesystem::path AssetsRoot() {
     // An installed copy may point elsewhere; a build from source reads the tree.
@@ -60,8 +70,11 @@ nlohmann::json PrefsJson(const std::vector<std::string>& keys) {
 }
 
 bool WriteReport(const std::string& path, const nlohmann::json& report) {
-    return WriteFileAtomic(path, report.dump(2) + "\n");
+    // Log lines are UTF-8 already; a value from elsewhere that is not is repaired, not fatal.
+    return WriteFileAtomic(path, report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
+
+const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
 
 [[maybe_unused]] bool SaveScreenshot(Device& device, const std::filesystem::path& path) {
     Bitmap frame = device.ReadPixels(nullptr);
@@ -92,11 +105,26 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         return problems == 0 ? 0 : 1;
     }
 
+    // SDL's own handlers would turn Ctrl-C into a quit event that a headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
     auto dataDir = ResolveDataDir(options.dataDir);
     if (!dataDir) return 1;  // ResolveDataDir logged why
+    // Before anything is written there: a second copy must not touch the first one's
+    // log, analytics, pictures or saves.
+    std::string lockProblem;
+    auto folderLock = FolderLock::Take(*dataDir, lockProblem);
+    if (!folderLock) {
+        std::fprintf(stderr, "bindery: %s; close it first, or give this one another --data-dir\n", lockProblem.c_str());
+        return 3;
+    }
     Application::persistentDataPath = dataDir->string();
     Application::version = hooks.version;
+    RotateIfLarger(*dataDir / "bindery.log", kLogBytes);
     logging::OpenFile(*dataDir / "bindery.log");
+    if (int removed = RemoveStaleTemporaries(*dataDir); removed > 0)
+        Log("Removed " + std::to_string(removed) + " half-written file(s) that a stopped run left in " +
+            dataDir->string());
 
     std::vector<std::string> runLog;
     auto sink = logging::AddSink([&](LogLevel, std::string_view line) { runLog.emplace_back(line); });
@@ -142,6 +170,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         }
     }
     Application::isHeadless = !window;
+    if (!window && options.screen) std::tie(Screen::width, Screen::height) = *options.screen;
     if (!window && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<Device> device = window ? CreateWindowDevice(*window) : nullptr;
     if (!device) device = CreateHeadlessDevice(Screen::width, Screen::height);
@@ -150,6 +179,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     Screen::width = device->ScreenWidth();
     Screen::height = device->ScreenHeight();
     AudioDevice audio;
+    Application::HandleStopSignals();  // after SDL is up, so that nothing replaces them
 
     FrameStats stats;
     int exitCode = 0;
@@ -162,9 +192,13 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         });
         EventSystem::Install(world);  // after the input hook: it dispatches this frame's pointer
         world.AddHook(FramePhase::PreUpdate, [] { Physics::Step(Time::deltaTime); });
+        SliceQueue::Install(world);  // slices finished on the worker, handed out before Update
         world.AddHook(FramePhase::PostUpdate, [&] {
             Tweens::Update(Time::deltaTime);
             audio.Update(Time::unscaledDeltaTime);
+        });
+        world.AddHook(FramePhase::PostUpdate, [] {
+            if (Prefs::FailedWrites() > 0 && Time::frameCount % kRetryFrames == 0) Prefs::RetryFailedWrites();
         });
         world.AddHook(FramePhase::Render, [&] { RenderCameras(world); });
         UIRenderer::Install(world);  // after the cameras: the UI lies on top
@@ -176,12 +210,8 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         RunLimits limits{options.frames, options.seconds};
         if (window) {
             WindowHost host(*window);
-            int frame = 0;
-            host.Run(world, limits, stats, [&] {
-                ++frame;
-                bool last = (limits.frames && frame >= *limits.frames) ||
-                            (limits.seconds && Time::time + HeadlessHost::kStep >= *limits.seconds);
-                if (screenshot && last) SaveScreenshot(*device, *screenshot);
+            host.Run(world, limits, stats, [&](bool last) {
+                if (screenshot && last && !SaveScreenshot(*device, *screenshot)) exitCode = 1;
             });
         } else {
             if (!limits.frames && !limits.seconds) {
@@ -198,6 +228,10 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
 
         // The run's end: the quit notification, the summary line and the report.
         auto finish = [&] {
+            if (int signal = Application::StopSignal()) {
+                Log(std::string("Stopped by ") + SignalName(signal) + "; saving and closing");
+                exitCode = 128 + signal;
+            }
             Application::NotifyQuitting();
             Tweens::KillAll();
             std::printf("bindery: ran %d frames%s; scenes:", stats.Count(), Application::isHeadless ? " headless" : "");
@@ -230,7 +264,12 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     }
     Prefs::onWrite.RemoveListener(writes);
     logging::RemoveSink(sink);
-    Prefs::Close();
+    const std::string savesProblem = Prefs::SavesProblem();
+    if (!Prefs::Close()) {
+        std::fprintf(stderr, "bindery: this run's progress was not saved: %s\n",
+                     savesProblem.empty() ? "some saves could not be written" : savesProblem.c_str());
+        if (exitCode == 0) exitCode = 1;
+    }
     logging::CloseFile();
     return exitCode;
 }

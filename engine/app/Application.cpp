@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include <csignal>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -11,6 +13,9 @@ namespace engine {
 namespace {
 bool quitting = false;
 bool quitRequested = false;
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) { stopSignal = signal; }
 }  // namespace
 
 Event<>& Application::quitting() {
@@ -20,7 +25,18 @@ Event<>& Application::quitting() {
 
 bool Application::IsQuitting() { return engine::quitting; }
 void Application::Quit() { quitRequested = true; }
-bool Application::QuitRequested() { return quitRequested; }
+bool Application::QuitRequested() { return quitRequested || stopSignal != 0; }
+int Application::StopSignal() { return stopSignal; }
+
+void Application::HandleStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    // The first signal asks for a clean stop; the default comes back for a second one.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 void Application::NotifyQuitting() {
     if (engine::quitting) return;
@@ -54,6 +70,7 @@ void Application::OpenURL(const std::string& url) {
 void Application::Reset() {
     engine::quitting = false;
     quitRequested = false;
+    stopSignal = 0;
     quitting().RemoveAllListeners();
 }
 

@@ -22,6 +22,10 @@ struct Application {
     // Raises `quitting` (once); the host calls it on its way out.
     static void NotifyQuitting();
     static bool QuitRequested();
+    // Ctrl-C and SIGTERM ask the host to stop, as closing the window does; a second one
+    // ends the process at once. StopSignal() is the signal that asked (0 for none).
+    static void HandleStopSignals();
+    static int StopSignal();
     // Opens a web page with the desktop's handler, or logs it when there is none.
     static void OpenURL(const std::string& url);
     // Back to a fresh state (tests).

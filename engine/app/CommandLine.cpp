@@ -2,11 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
 
-const char* const kAdModes[] = {"grant", "close", "fail-load", "fail-show", "never-ready"};
+constexpr int kMinScreenSide = 64, kMaxScreenSide = 4096;
+// The same modes as the data folder's ads.json takes.
+const char* const kAdModes[] = {"interactive", "grant", "close", "fail-load", "fail-show", "never-ready"};
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -30,11 +33,24 @@ std::string UsageText() {
            "  --report FILE      write a JSON report of the run to FILE\n"
            "  --screenshot FILE  write the last frame as PNG to FILE\n"
            "  --seed N           seed every random draw (repeatable runs)\n"
-           "  --ads MODE         stand-in ads: grant, close, fail-load, fail-show, never-ready\n"
+           "  --screen WxH       headless screen size in pixels (default 720x1280)\n"
+           "  --ads MODE         stand-in ads: interactive, grant, close, fail-load, fail-show,\n"
+           "                     never-ready\n"
            "  --validate         check every data asset, print each problem, exit 1 if any\n";
 }
 
-std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
+std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::string>& given) {
+    // "--frames=10" is "--frames 10".
+    std::vector<std::string> args;
+    for (const std::string& a : given) {
+        const auto equals = a.find('=');
+        if (a.rfind("--", 0) == 0 && equals != std::string::npos) {
+            args.push_back(a.substr(0, equals));
+            args.push_back(a.substr(equals + 1));
+        } else {
+            args.push_back(a);
+        }
+    }
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -73,13 +89,22 @@ std::variant<Options, CommandLineError> ParseCommandLine(const std::vector<std::
             if (!value(v) || !ParseNumber(v, n))
                 return CommandLineError{"option --seed needs a whole number from 0 to 4294967295, got '" + v + "'"};
             o.seed = n;
+        } else if (a == "--screen") {
+            const auto x = (value(v) ? v.find('x') : std::string::npos);
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < kMinScreenSide || h < kMinScreenSide || w > kMaxScreenSide || h > kMaxScreenSide)
+                return CommandLineError{"option --screen needs WIDTHxHEIGHT, each from " +
+                                        std::to_string(kMinScreenSide) + " to " + std::to_string(kMaxScreenSide) +
+                                        " pixels, got '" + v + "'"};
+            o.screen = std::pair{w, h};
         } else if (a == "--ads") {
             if (!value(v)) return CommandLineError{"option --ads needs a mode"};
             bool known = false;
             for (const char* m : kAdModes) known = known || v == m;
             if (!known)
                 return CommandLineError{"option --ads: unknown mode '" + v +
-                                        "' (grant, close, fail-load, fail-show, never-ready)"};
+                                        "' (interactive, grant, close, fail-load, fail-show, never-ready)"};
             o.ads = v;
         } else {
             return CommandLineError{"unknown option '" + a + "' (see --help)"};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Options {
     std::optional<std::string> report;
     std::optional<std::string> screenshot;
     std::optional<std::uint32_t> seed;
+    std::optional<std::pair<int, int>> screen;  // headless screen size, width x height
     std::optional<std::string> ads;  // stand-in ad behaviour for tests and demos
 };
 

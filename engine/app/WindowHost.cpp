@@ -12,13 +12,11 @@
 namespace engine {
 
 void WindowHost::Run(World& world, const RunLimits& limits, FrameStats& stats,
-                     const std::function<void()>& beforeSwap) {
+                     const std::function<void(bool last)>& beforeSwap) {
     using Clock = std::chrono::steady_clock;
+    if (limits.frames && *limits.frames <= 0) return;
     auto last = Clock::now();
-    for (int frame = 0; !Application::QuitRequested(); ++frame) {
-        if (limits.frames && frame >= *limits.frames) break;
-        if (limits.seconds && Time::time >= *limits.seconds) break;
-
+    for (int frame = 1;; ++frame) {
         Screen::width = window.DrawableWidth();
         Screen::height = window.DrawableHeight();
         const float pixelScale = window.Width() > 0 ? float(Screen::width) / float(window.Width()) : 1.0f;
@@ -33,8 +31,13 @@ void WindowHost::Run(World& world, const RunLimits& limits, FrameStats& stats,
         last = begin;
         world.Frame(dt);
         stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
-        if (beforeSwap) beforeSwap();
+        // Decided after the frame is drawn and before it is shown, so that whatever ends
+        // the run (a limit, the window closing, a signal) the frame read back is the last.
+        const bool final = Application::QuitRequested() || (limits.frames && frame >= *limits.frames) ||
+                           (limits.seconds && Time::time >= *limits.seconds);
+        if (beforeSwap) beforeSwap(final);
         window.Swap();
+        if (final) return;
     }
 }
 

@@ -15,8 +15,9 @@ class Window;
 class WindowHost {
 public:
     explicit WindowHost(Window& window) : window(window) {}
-    // beforeSwap runs after each frame is drawn, while its pixels can still be read.
-    void Run(World& world, const RunLimits& limits, FrameStats& stats, const std::function<void()>& beforeSwap);
+    // beforeSwap runs after each frame is drawn, while its pixels can still be read;
+    // `last` is true for the frame the run ends on.
+    void Run(World& world, const RunLimits& limits, FrameStats& stats, const std::function<void(bool last)>& beforeSwap);
 
 private:
     Window& window;

@@ -73,6 +73,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     bool activeSelf() const { return active; }
+    // Asked to be destroyed; it goes at the end of the frame.
+    bool IsDestroyQueued() const { return destroyQueued; }
     bool ActiveInHierarchy() const;
     void SetActive(bool value);
 

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Utf8.h"
+
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -25,7 +27,12 @@ LogState& State() {
 
 }  // namespace
 
-void Log(LogLevel level, std::string_view line) {
+void Log(LogLevel level, std::string_view text) {
+    // A line may quote bytes from a damaged file: what reaches the file, the terminal
+    // and the run report is always UTF-8.
+    std::string repaired;
+    if (!IsValidUtf8(text)) repaired = ToValidUtf8(text);
+    const std::string_view line = repaired.empty() ? text : std::string_view(repaired);
     auto& s = State();
     std::vector<logging::Sink> sinks;
     {

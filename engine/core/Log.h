@@ -1,6 +1,7 @@
 #pragma once
-// The game's log: plain lines, exactly as written, to stderr and to a log file in
-// the data folder. Sinks let tests and the run report see every line.
+// The game's log: plain lines, exactly as written (bytes that are not UTF-8 become
+// U+FFFD), to stderr and to a log file in the data folder. Sinks let tests and the run
+// report see every line.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

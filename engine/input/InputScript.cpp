@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -7,13 +8,40 @@ namespace engine {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr std::string_view kKeyNames = "A to Z, 0 to 9, Space, Return, Enter, Escape, Backspace, Tab, Left, Right, Up, Down";
 
-// Reads exactly `count` numbers from the rest of the line; false otherwise.
-bool ReadNumbers(std::istringstream& in, int count, float* out) {
-    for (int i = 0; i < count; ++i)
-        if (!(in >> out[i])) return false;
+std::string FormatNumber(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// Reads exactly `count` numbers from the rest of the line. On failure, `problem` says
+// which word is wrong: a missing or unreadable number, or something after the last one.
+bool ReadNumbers(std::istringstream& in, int count, float* out, std::string& problem) {
+    for (int i = 0; i < count; ++i) {
+        std::string word;
+        if (!(in >> word)) {
+            problem = "missing a number";
+            return false;
+        }
+        std::size_t used = 0;
+        try {
+            out[i] = std::stof(word, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != word.size() || !std::isfinite(out[i])) {
+            problem = "'" + word + "' is not a number";
+            return false;
+        }
+    }
     std::string extra;
-    return !(in >> extra);
+    if (in >> extra) {
+        problem = "unexpected '" + extra + "' after the numbers";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -43,14 +71,19 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         std::string cmd;
         if (!(in >> cmd)) continue;
         float v[5];
+        std::string problem;
+        auto needs = [&](const std::string& what) { return fail("'" + cmd + "' needs " + what + ": " + problem); };
         if (cmd == "wait") {
-            if (!ReadNumbers(in, 1, v) || v[0] < 0) return fail("'wait' needs a number of seconds >= 0");
+            if (!ReadNumbers(in, 1, v, problem)) return needs("a number of seconds >= 0");
+            if (v[0] < 0) return fail("'wait' needs a number of seconds >= 0, not " + std::to_string(v[0]));
             t += v[0];
         } else if (cmd == "frames") {
-            if (!ReadNumbers(in, 1, v) || v[0] < 0) return fail("'frames' needs a count >= 0");
+            if (!ReadNumbers(in, 1, v, problem)) return needs("a whole number of frames >= 0");
+            if (v[0] < 0 || v[0] != std::floor(v[0]))
+                return fail("'frames' needs a whole number of frames >= 0, not " + FormatNumber(v[0]));
             t += v[0] * kFrame;
         } else if (cmd == "down" || cmd == "move" || cmd == "tap") {
-            if (!ReadNumbers(in, 2, v)) return fail("'" + cmd + "' needs X Y");
+            if (!ReadNumbers(in, 2, v, problem)) return needs("X Y");
             Vector2 p{v[0], v[1]};
             if (cmd == "move") {
                 pointer(Input::PointerAction::Move, p, t);
@@ -67,13 +100,14 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             std::istringstream args(rest);
             if (rest.find_first_not_of(" \t\r") == std::string::npos) {
                 pointer(Input::PointerAction::Up, last, t);
-            } else if (ReadNumbers(args, 2, v)) {
+            } else if (ReadNumbers(args, 2, v, problem)) {
                 pointer(Input::PointerAction::Up, {v[0], v[1]}, t);
             } else {
-                return fail("'up' takes nothing or X Y");
+                return fail("'up' takes nothing or X Y: " + problem);
             }
         } else if (cmd == "drag") {
-            if (!ReadNumbers(in, 5, v) || v[4] < 0) return fail("'drag' needs X1 Y1 X2 Y2 SECONDS");
+            if (!ReadNumbers(in, 5, v, problem)) return needs("X1 Y1 X2 Y2 SECONDS");
+            if (v[4] < 0) return fail("'drag' needs SECONDS >= 0");
             Vector2 from{v[0], v[1]}, to{v[2], v[3]};
             pointer(Input::PointerAction::Down, from, t);
             int steps = std::max(1, static_cast<int>(v[4] / kFrame + 0.5f));
@@ -86,7 +120,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             std::string name;
             if (!(in >> name)) return fail("'" + cmd + "' needs a key name");
             KeyCode k = ParseKeyCode(name);
-            if (k == KeyCode::None) return fail("unknown key '" + name + "'");
+            if (k == KeyCode::None) return fail("unknown key '" + name + "' (" + std::string(kKeyNames) + ")");
+            std::string extra;
+            if (in >> extra) return fail("'" + cmd + "' takes one key name: unexpected '" + extra + "'");
             if (cmd != "keyup") key(k, true, t);
             if (cmd == "key") t += kFrame;
             if (cmd != "keydown") key(k, false, t);

@@ -68,4 +68,18 @@ std::int64_t ColorCounter::Count(std::span<const Color32> texels) const {
     return CountMatches(reinterpret_cast<const std::uint8_t*>(texels.data()), texels.size(), low, span);
 }
 
+std::int64_t ColorCounter::Count(std::span<const Color32> texels, std::span<const std::uint8_t> only) const {
+    if (texels.size() != only.size()) return 0;
+    // Branch-free, so the compiler can vectorise it as it does the whole count.
+    const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(texels.data());
+    std::int64_t total = 0;
+    for (size_t i = 0; i < texels.size(); ++i) {
+        const std::uint8_t* t = bytes + 4 * i;
+        int match = only[i] != 0;
+        for (int c = 0; c < 4; ++c) match &= std::uint8_t(t[c] - low[c]) <= span[c];
+        total += match;
+    }
+    return total;
+}
+
 }  // namespace engine

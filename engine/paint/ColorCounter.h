@@ -14,6 +14,9 @@ public:
     ColorCounter(const Color32& color, int tolerance);
 
     std::int64_t Count(std::span<const Color32> texels) const;
+    // Only the texels whose entry in `only` is non-zero count (a part of the texture, as
+    // the top face of a cover); nothing when the two differ in length.
+    std::int64_t Count(std::span<const Color32> texels, std::span<const std::uint8_t> only) const;
 
 private:
     // Per channel: a texel value v matches when (v - low) mod 256 <= span.

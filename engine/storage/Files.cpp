@@ -115,6 +115,35 @@ bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     return SyncFolder(path.parent_path());
 }
 
+int RemoveStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        // "." + target + ".tmp-" + pid + "-" + counter, as TemporaryBeside makes them.
+        const auto tmp = name.rfind(".tmp-");
+        if (name.size() < 2 || name[0] != '.' || tmp == std::string::npos || tmp == 0) continue;
+        const std::string tail = name.substr(tmp + 5);
+        const auto dash = tail.find('-');
+        auto digits = [](std::string_view text) {
+            return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        if (dash == std::string::npos || !digits(std::string_view(tail).substr(0, dash)) ||
+            !digits(std::string_view(tail).substr(dash + 1)))
+            continue;
+        std::error_code removeError;
+        if (entry.is_regular_file(removeError) && fs::remove(entry.path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
+void RotateIfLarger(const fs::path& path, std::uintmax_t maxBytes) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size <= maxBytes) return;
+    fs::rename(path, fs::path(path.string() + ".1"), ec);
+}
+
 bool IsPlainName(std::string_view name) {
     if (name.empty()) return false;
     for (char c : name) {

@@ -2,6 +2,7 @@
 // Whole-file reads and writes, the plain-name rule for file names built from authored
 // ids, and where the game keeps its data. Reads and writes are silent: callers know
 // what the file is for and name it in their own log line.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,15 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // Letters, digits, '_' and '-' (ASCII), at least one: a name that cannot leave its
 // folder, hide itself or clash with our own suffixes.
 bool IsPlainName(std::string_view name);
+
+// Removes the temporaries WriteFileAtomic leaves in `folder` when a process dies in the
+// middle of a write (".<name>.tmp-<pid>-<n>"); only call it while no other process can
+// be writing there (FolderLock). Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+// When `path` is larger than `maxBytes`, renames it to "<path>.1" (replacing an older
+// one), so that a file appended to on every run keeps at most two sizes' worth.
+void RotateIfLarger(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // `--data-dir` when given, else $XDG_DATA_HOME/bindery, else ~/.local/share/bindery;
 // created when missing. Nothing, with one log line, when it cannot be used.

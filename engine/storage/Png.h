@@ -22,6 +22,14 @@ std::optional<std::string> EncodePng(const Bitmap& image);
 // log line calls the bytes.
 std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view name);
 
+struct PngSize {
+    int width = 0, height = 0;
+};
+
+// The size a PNG's header claims, read without decoding (so a huge picture costs
+// nothing); nothing when the bytes do not start like a PNG.
+std::optional<PngSize> ReadPngSize(std::string_view bytes);
+
 // Encodes and writes atomically, replacing any file of that name; false (logged) on failure.
 bool SavePng(const std::filesystem::path& path, const Bitmap& image);
 

@@ -1,12 +1,17 @@
 #include "engine/storage/PrefStore.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <type_traits>
 #include <variant>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/PrefBatch.h"
 #include "engine/storage/Sqlite.h"
 
@@ -80,6 +85,8 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
 
 struct PrefStore::Impl {
     std::string name;  // the file, for log lines
+    bool readOnly = false;
+    std::string lastError;
     sqlite::Database db;
     // Declared after the connection so that they are finalized before it closes.
     sqlite::Statement get, set, remove, keys;
@@ -89,13 +96,21 @@ namespace {
 
 struct Attempt {
     std::unique_ptr<PrefStore::Impl> impl;
-    bool damaged = false;
-    std::string problem;
+    bool damaged = false;  // not our store, or not a store at all: move it aside
+    bool fresh = false;    // opened, and the table was made just now
+    std::string problem;   // for the log
+    std::string sentence;  // for the player, when it cannot be used
+    int code = SQLITE_OK;  // SQLite's, when it refused
 };
 
 Attempt Fail(sqlite3* db, bool damaged, std::string problem) {
     if (db && problem.empty()) problem = sqlite3_errmsg(db);
-    return {nullptr, damaged || (db && IsDamage(sqlite3_extended_errcode(db))), std::move(problem)};
+    const int code = db ? sqlite3_extended_errcode(db) : SQLITE_OK;
+    return {nullptr, damaged || IsDamage(code), false, std::move(problem), "", code};
+}
+
+Attempt Unusable(std::string problem, std::string sentence) {
+    return {nullptr, false, false, std::move(problem), std::move(sentence), SQLITE_OK};
 }
 
 // Prepares the statements of a store; false when the table does not fit them.
@@ -109,6 +124,48 @@ bool PrepareStatements(sqlite3* db, PrefStore::Impl& impl) {
     return impl.get && impl.set && impl.remove && impl.keys;
 }
 
+// What the file holds, read before anything is written to it.
+enum class Kind { Ours, Empty, Legacy, Foreign, Newer };
+
+struct Identity {
+    Kind kind = Kind::Foreign;
+    std::string why;  // for Foreign and Newer
+};
+
+std::optional<Identity> Identify(sqlite3* db, PrefStore::Impl& impl, std::string& error) {
+    auto id = sqlite::QueryText(db, "PRAGMA application_id", error);
+    auto version = id ? sqlite::QueryText(db, "PRAGMA user_version", error) : std::nullopt;
+    auto tables = version ? sqlite::QueryText(db, "SELECT count(*) FROM sqlite_schema", error) : std::nullopt;
+    auto prefs = tables ? sqlite::QueryText(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", error)
+                        : std::nullopt;
+    if (!prefs) return std::nullopt;
+    const long long appId = std::stoll(*id), layout = std::stoll(*version);
+    if (appId == kPrefStoreApplicationId) {
+        if (layout > kPrefStoreSchemaVersion)
+            return Identity{Kind::Newer, "saved by a newer version of the game (layout " + *version + ")"};
+        if (*prefs == "0" || !PrepareStatements(db, impl))
+            return Identity{Kind::Foreign, std::string("unexpected layout: ") + sqlite3_errmsg(db)};
+        return Identity{Kind::Ours, ""};
+    }
+    if (appId != 0) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%08llx", static_cast<unsigned long long>(appId) & 0xffffffffULL);
+        return Identity{Kind::Foreign, std::string("another program's database, application id 0x") + hex};
+    }
+    if (*tables == "0") return Identity{Kind::Empty, ""};
+    // Stores written before they were marked: our one table, and statements that fit it.
+    if (*prefs == "0") return Identity{Kind::Foreign, "another program's database: it has no 'prefs' table"};
+    if (!PrepareStatements(db, impl))
+        return Identity{Kind::Foreign, std::string("unexpected layout: ") + sqlite3_errmsg(db)};
+    return Identity{Kind::Legacy, ""};
+}
+
+bool Stamp(sqlite3* db, std::string& error) {
+    const std::string sql = "PRAGMA application_id = " + std::to_string(kPrefStoreApplicationId) +
+                            "; PRAGMA user_version = " + std::to_string(kPrefStoreSchemaVersion);
+    return sqlite::Exec(db, sql.c_str(), error);
+}
+
 Attempt Connect(const std::string& name, PrefDurability durability) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -116,36 +173,120 @@ Attempt Connect(const std::string& name, PrefDurability durability) {
     if (rc != SQLITE_OK) return Fail(db.get(), IsDamage(rc), "");
     sqlite3_extended_result_codes(db.get(), 1);
     // The game is the store's only user: holding the lock from the first read saves the
-    // lock calls of every transaction and keeps the WAL index in memory. A second copy
-    // of the game waits briefly and then runs without the file.
+    // lock calls of every transaction and keeps the WAL index in memory. (A second copy
+    // of the game is turned away before it gets here, by the data folder's lock.)
     std::string error;
     sqlite3_busy_timeout(db.get(), 2000);
     if (!sqlite::QueryText(db.get(), "PRAGMA locking_mode=EXCLUSIVE", error)) return Fail(db.get(), false, error);
     // Until the file has passed its checks nothing may be written to it: closing would
-    // otherwise checkpoint a damaged log into the file and delete it.
+    // otherwise checkpoint a damaged or foreign log into the file and delete it.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     auto check = sqlite::QueryText(db.get(), "PRAGMA quick_check", error);
     if (!check) return Fail(db.get(), false, error);
     if (*check != "ok") return Fail(db.get(), true, "quick check: " + *check);
-    auto tables = sqlite::QueryText(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", error);
-    if (!tables) return Fail(db.get(), false, error);
-
     auto impl = std::make_unique<PrefStore::Impl>();
-    // A table of that name that our statements do not compile against: someone else's layout.
-    if (*tables != "0" && !PrepareStatements(db.get(), *impl))
-        return Fail(db.get(), true, std::string("unexpected layout: ") + sqlite3_errmsg(db.get()));
+    auto identity = Identify(db.get(), *impl, error);
+    if (!identity) return Fail(db.get(), false, error);
+    if (identity->kind == Kind::Foreign) return Fail(db.get(), true, identity->why);
+    if (identity->kind == Kind::Newer)
+        return Unusable(identity->why, name + " was " + identity->why + "; it is left as it is");
 
     if (!sqlite::QueryText(db.get(), "PRAGMA journal_mode=WAL", error)) return Fail(db.get(), false, error);
     const char* sync = durability == PrefDurability::PowerLoss ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
     if (!sqlite::Exec(db.get(), sync, error) || !sqlite::Exec(db.get(), kSchema, error))
         return Fail(db.get(), false, error);
-    if (*tables == "0" && !PrepareStatements(db.get(), *impl)) return Fail(db.get(), false, "");
+    if (identity->kind == Kind::Empty && !PrepareStatements(db.get(), *impl)) return Fail(db.get(), false, "");
+    if (identity->kind != Kind::Ours && !Stamp(db.get(), error)) return Fail(db.get(), false, error);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     impl->name = name;
     impl->db = std::move(db);
-    return {std::move(impl), false, ""};
+    return {std::move(impl), false, identity->kind == Kind::Empty, "", "", SQLITE_OK};
+}
+
+// "file:" URI of a path, for the read-only opens.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// The file read as it is (its log too, where SQLite can read one without writing) into
+// a store in memory that takes this run's writes and forgets them at exit.
+Attempt ReadIntoMemory(const std::string& name, const std::string& sentence) {
+    std::string error;
+    sqlite::Database file;
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(FileUri(name, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite::Database candidate(raw);
+        if (rc != SQLITE_OK) continue;
+        auto check = sqlite::QueryText(candidate.get(), "PRAGMA quick_check", error);
+        if (!check) continue;  // a log SQLite cannot read without writing: try the file alone
+        if (*check != "ok") return Unusable("quick check: " + *check, name + " is damaged and read-only");
+        file = std::move(candidate);
+        break;
+    }
+    if (!file) return Unusable(error, name + " cannot be read");
+    PrefStore::Impl probe;  // its statements, on the file, are finalized before the file closes
+    auto identity = Identify(file.get(), probe, error);
+    if (!identity) return Unusable(error, name + " cannot be read");
+    if (identity->kind == Kind::Foreign || identity->kind == Kind::Newer)
+        return Unusable(identity->why, name + " is not a store of this game (" + identity->why + ")");
+
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite::Database memory(raw);
+    if (!memory) return Unusable("out of memory", name + " cannot be read");
+    sqlite3_backup* copy = sqlite3_backup_init(memory.get(), "main", file.get(), "main");
+    if (!copy) return Unusable(sqlite3_errmsg(memory.get()), name + " cannot be read");
+    sqlite3_backup_step(copy, -1);
+    if (sqlite3_backup_finish(copy) != SQLITE_OK) return Unusable(sqlite3_errmsg(memory.get()), name + " cannot be read");
+    auto impl = std::make_unique<PrefStore::Impl>();
+    if (!sqlite::Exec(memory.get(), kSchema, error) || !PrepareStatements(memory.get(), *impl))
+        return Unusable(sqlite3_errmsg(memory.get()), name + " cannot be read");
+    impl->name = name;
+    impl->readOnly = true;
+    impl->db = std::move(memory);
+    return {std::move(impl), false, false, "", sentence, SQLITE_OK};
+}
+
+bool Writable(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+// Whether the store at `path` can be written, read only, or not used at all, judged
+// from the file system before SQLite is asked (whose own words for these cases are
+// "disk I/O error" and the like). Nothing when it can be written.
+std::optional<Attempt> Precheck(const fs::path& path) {
+    const std::string name = path.string();
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return Unusable("it is a folder", name + " is a folder, not a save file");
+    if (!fs::is_directory(folder, ec))
+        return Unusable("no folder " + folder.string(), "the folder " + folder.string() + " does not exist");
+    const bool exists = fs::exists(path, ec);
+    if (exists && !fs::is_regular_file(path, ec)) return Unusable("not a file", name + " is not a regular file");
+    if (!Writable(folder)) {
+        const std::string why = errno == EROFS ? " is on a read-only disk" : " is read-only";
+        if (!exists)
+            return Unusable("read-only folder", "the folder " + folder.string() + why + ": no save file can be made there");
+        return ReadIntoMemory(name, "the folder " + folder.string() + why);
+    }
+    if (exists && !Writable(path)) return ReadIntoMemory(name, name + " is read-only");
+    return std::nullopt;
+}
+
+void RemoveStore(const fs::path& path) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(WithSuffix(path, suffix), ec);
 }
 
 template <class T>
@@ -155,27 +296,68 @@ bool Store(PrefStore::Impl& impl, std::string_view key, PrefType type, T value) 
     use.Bind(2, std::string_view(TypeName(type)));
     use.Bind(3, value);
     if (use.Step() == SQLITE_DONE) return true;
-    LogError("Prefs: could not save '" + std::string(key) + "' to " + impl.name + ": " + sqlite3_errmsg(impl.db.get()));
+    impl.lastError = sqlite3_errmsg(impl.db.get());
     return false;
 }
 
 }  // namespace
 
-std::optional<PrefStore> PrefStore::Open(const fs::path& path, PrefDurability durability) {
+std::optional<PrefStore> PrefStore::Open(const fs::path& path, PrefDurability durability, std::string* problem) {
     const std::string name = path.string();
+    auto give = [&](const std::string& sentence) {
+        if (problem) *problem = sentence;
+    };
+    give("");
+    if (auto early = Precheck(path)) {
+        if (!early->impl) {
+            LogError("Prefs: cannot use " + name + ": " + early->sentence);
+            give(early->sentence);
+            return std::nullopt;
+        }
+        LogError("Prefs: " + early->sentence + "; the saves are read, and nothing this run does will be saved");
+        give(early->sentence);
+        return PrefStore(std::move(early->impl));
+    }
+
+    std::error_code ec;
+    const bool hadLog = fs::file_size(WithSuffix(path, "-wal"), ec) > 0 && !ec;
     Attempt attempt = Connect(name, durability);
     if (attempt.damaged) {
         auto moved = MoveAside(path);
         if (!moved) {
             LogError("Prefs: " + name + " is damaged (" + attempt.problem + ") and could not be moved aside");
+            give(name + " is damaged and could not be moved aside");
             return std::nullopt;
         }
-        LogError("Prefs: " + name + " is damaged (" + attempt.problem + "); moved it to " + moved->string() +
+        const std::string damage = attempt.problem;
+        attempt = {};
+        if (hadLog) {
+            // A log that does not belong to the file (another database's, or a stale one)
+            // spoils it only when replayed: the file alone may still be our store.
+            auto bytes = ReadFile(*moved);
+            if (bytes && WriteFileAtomic(path, *bytes)) attempt = Connect(name, durability);
+            if (attempt.impl && !attempt.fresh) {
+                LogError("Prefs: " + name + " with its log was damaged (" + damage + "); moved them to " +
+                         moved->string() + " and opened the store from the file without that log");
+                return PrefStore(std::move(attempt.impl));
+            }
+            attempt = {};
+            RemoveStore(path);
+        }
+        LogError("Prefs: " + name + " is damaged (" + damage + "); moved it to " + moved->string() +
                  " and started a fresh store");
         attempt = Connect(name, durability);
     }
     if (!attempt.impl) {
-        LogError("Prefs: cannot open " + name + ": " + attempt.problem);
+        std::string sentence = attempt.sentence;
+        if (sentence.empty()) {
+            const int primary = attempt.code & 0xff;
+            sentence = primary == SQLITE_BUSY || primary == SQLITE_LOCKED
+                           ? name + " is in use by another program"
+                           : name + " cannot be opened (" + attempt.problem + ")";
+        }
+        LogError("Prefs: cannot use " + name + ": " + sentence);
+        give(sentence);
         return std::nullopt;
     }
     return PrefStore(std::move(attempt.impl));
@@ -249,10 +431,12 @@ bool PrefStore::DeleteKey(std::string_view key) {
     sqlite::Use use(impl->remove.get());
     use.Bind(1, key);
     if (use.Step() == SQLITE_DONE) return true;
-    LogError("Prefs: could not delete '" + std::string(key) + "' from " + impl->name + ": " +
-             sqlite3_errmsg(impl->db.get()));
+    impl->lastError = sqlite3_errmsg(impl->db.get());
     return false;
 }
+
+bool PrefStore::ReadOnly() const { return impl->readOnly; }
+std::string PrefStore::LastError() const { return impl->lastError; }
 
 // --- batches ---------------------------------------------------------------------
 
@@ -260,8 +444,7 @@ bool PrefStore::Apply(const PrefBatch& batch) {
     sqlite3* db = impl->db.get();
     std::string error;
     if (!sqlite::Exec(db, "BEGIN IMMEDIATE", error)) {
-        LogError("Prefs: could not start a batch of " + std::to_string(batch.Writes().size()) + " writes in " +
-                 impl->name + ": " + error);
+        impl->lastError = error;
         return false;
     }
     for (const PrefBatch::Write& write : batch.Writes()) {
@@ -282,8 +465,7 @@ bool PrefStore::Apply(const PrefBatch& batch) {
         }
     }
     if (sqlite::Exec(db, "COMMIT", error)) return true;
-    LogError("Prefs: could not commit a batch of " + std::to_string(batch.Writes().size()) + " writes to " +
-             impl->name + ": " + error);
+    impl->lastError = error;
     sqlite::Exec(db, "ROLLBACK", error);
     return false;
 }

@@ -147,13 +147,12 @@ void RecyclingList::Refresh() {
     float from = ScrollPosition() - margin;
     float to = ScrollPosition() + ViewLength() + margin;
     // Rows are in order, so the ones in range are one run, found by halving.
-    // (A plain loop: the web build's standard library has no ranges::partition_point.)
-    int first = 0;
-    for (int end = RowCount(); first < end;) {
-        const int mid = first + (end - first) / 2;
-        if (rowStarts[size_t(mid)] + rowSizes[size_t(mid)] < from) first = mid + 1;
-        else end = mid;
-    }
+    // (Over the starts themselves, not an iota view, which clang cannot compile against
+    // libstdc++ 12: the fuzz build uses clang.)
+    auto firstIt = std::partition_point(rowStarts.begin(), rowStarts.end(), [&](const float& start) {
+        return start + rowSizes[static_cast<size_t>(&start - rowStarts.data())] < from;
+    });
+    int first = static_cast<int>(firstIt - rowStarts.begin());
     int last = static_cast<int>(std::upper_bound(rowStarts.begin(), rowStarts.end(), to) - rowStarts.begin()) - 1;
     std::vector<int> gone;
     for (auto& [index, view] : active)

@@ -25,6 +25,9 @@ struct Landmarks {
     std::vector<std::string> winChoices;  // continue, the preset bonus, the multiplier
     std::string ratePanel;          // the hub's rate prompt, and its dismiss button
     std::string rateDismiss;
+    std::string bladeGlow;          // the cutter's lamp: green when a tap will cut
+    std::string pageChooser;        // the inner page chooser's panel, with its thumbnails
+    std::string pagesNext;          // the chooser's Next button
 };
 
 // Adds the bot to the world's input phase, after the hooks already there; it lives as

@@ -83,7 +83,13 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         // Its choices in order: spring, then sewing.
         const auto choices = Sight::ButtonsUnder(popup->gameObject());
         if (choices.empty()) return;
-        if (auto centre = Sight::CentreOf(*choices[size_t(bindings) % choices.size()])) {
+        const engine::GameObject& choice = *choices[size_t(bindings) % choices.size()];
+        // A choice still popping in (it and the popup grow from nothing) is too small to
+        // hit: a person waits for it. Scales are taken against the popup's parent.
+        const engine::Transform* above = popup->ParentPtr();
+        const float outside = above ? above->LossyScale().x : 1.0f;
+        if (outside <= 0.0f || choice.transform().LossyScale().x < 0.99f * outside) return;
+        if (auto centre = Sight::CentreOf(choice)) {
             ++bindings;
             Tap(*centre);
         }
@@ -93,6 +99,7 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         TapOneOf(*offer);
         return;
     }
+    if (LookAtCut()) return;
     const bool nextShown = Sight::Shown(game.nextButton.Get());
     if (!sight.StickerItems().empty()) {
         LookAtStickers(game, nextShown);
@@ -118,6 +125,66 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         return;
     }
     BeginStroke();
+}
+
+bool AutoplayBot::LookAtCut() {
+    if (!sight.PageThumbs().empty()) {
+        LookAtPages();
+        return true;
+    }
+    choosing = false;
+    const std::optional<engine::Color> glow = sight.BladeGlow();
+    if (!glow) {
+        lastGlow.reset();
+        steadyLooks = 0;
+        return false;
+    }
+    // Green, lit and the same as a glance ago: the lamp has settled, so the blade is ready.
+    const bool green = glow->g > glow->r + 0.25f && glow->a > 0.5f;
+    const bool steady = lastGlow && Difference(*glow, *lastGlow) + std::abs(glow->a - lastGlow->a) < 0.004f;
+    lastGlow = glow;
+    steadyLooks = green && steady ? steadyLooks + 1 : 0;
+    if (steadyLooks < 2) return true;
+    for (const Vector2 at : {Vector2(0.5f, 0.45f), Vector2(0.3f, 0.4f), Vector2(0.7f, 0.55f)}) {
+        const Vector2 screen(at.x * float(engine::Screen::width), at.y * float(engine::Screen::height));
+        if (!Sight::FreeOfUi(screen)) continue;
+        steadyLooks = 0;
+        lastGlow.reset();
+        Tap(screen);
+        return true;
+    }
+    return true;
+}
+
+void AutoplayBot::LookAtPages() {
+    if (!choosing) {
+        choosing = true;
+        triedLocked = false;
+        ++cutPhases;
+        Pause(0.6f, 1.0f);  // the row slides in; take it in first
+        return;
+    }
+    if (clock < watchUntil) return;
+    const auto thumbs = sight.PageThumbs();
+    const bool chosen = std::any_of(thumbs.begin(), thumbs.end(), [](const auto& t) { return t.chosen; });
+    if (const engine::GameObject* next = sight.PagesNext(); chosen && Sight::Shown(next)) {
+        if (auto centre = Sight::CentreOf(*next)) Tap(*centre);
+        return;
+    }
+    if (cutPhases % 2 == 0 && !triedLocked) {
+        auto locked = std::find_if(thumbs.begin(), thumbs.end(), [](const auto& t) { return t.locked; });
+        if (locked != thumbs.end()) {
+            triedLocked = true;
+            Tap(locked->centre);
+            watchUntil = clock + AdOpens;  // and then watches the ad to its end
+            return;
+        }
+    }
+    std::vector<Vector2> open;
+    for (const auto& t : thumbs)
+        if (!t.locked) open.push_back(t.centre);
+    if (open.empty()) return;
+    Tap(open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(random)]);
 }
 
 void AutoplayBot::LookAtStickers(GameState& game, bool nextShown) {

@@ -18,6 +18,9 @@
 //   win panel continue, then the preset bonus, then the multiplier, and so on; a
 //             rewarded ad it watches to the end
 //   rate      dismisses the hub's rate prompt
+//   cut       taps the screen (clear of the UI) each time the cutter's lamp glows green
+//             and has stopped changing; then picks an inner page — on every second cut
+//             phase a locked one first, watching the ad — and presses Next
 // A stroke is steered by watching where the nozzle points: each frame the finger
 // moves so that the paint point heads for the stroke's next point at a steady speed.
 #include <cstdint>
@@ -46,6 +49,7 @@ public:
     static constexpr float SheetSettles = 2.2f;  // a stencil sheet slides in and lies flat
     static constexpr float SheetLifts = 3.2f;    // hands off this long and a covered sheet lifts
     static constexpr float StickerSpot = 30.0f;  // pixels from its spot a sticker may lie
+    static constexpr float AdOpens = 1.0f;       // a rewarded ad's overlay comes up (then the bot watches it)
 
     AutoplayBot(std::uint32_t seed, Landmarks landmarks);
     // Once a frame, after the frame's input has been read; queues the next frame's.
@@ -61,6 +65,9 @@ private:
     bool LookAtWinPanel();
     void LookAtStickers(GameState& game, bool nextShown);
     void LookAtStencil();
+    // The cut phase, while it shows: true when it took the look.
+    bool LookAtCut();
+    void LookAtPages();
     // Taps the palette button of the badge's colour if another one is selected.
     bool PickAskedColor();
     // Plans the next zig-zag over the cover; false when there is nothing to spray.
@@ -102,6 +109,13 @@ private:
     bool rested = false;        // the hands-off wait after the last stencil pass is over
     float sheetReadyAt = -1.0f; // when the stencil sheet in play lies flat; < 0 before it came
     engine::Vector2 dragTo;
+
+    std::optional<engine::Color> lastGlow;  // the lamp at the previous look
+    int steadyLooks = 0;     // looks in a row the lamp has glowed green and unchanged
+    int cutPhases = 0;       // choosers seen; every second one tries a locked page
+    bool choosing = false;   // the chooser showed at the previous look
+    bool triedLocked = false;
+    float watchUntil = 0.0f;  // an ad asked for plays until then
 };
 
 }  // namespace bindery::autoplay

@@ -14,6 +14,7 @@
 #include "game/core/ui/FadeImage.h"
 #include "game/services/ads/RewardedAdOverlay.h"
 #include "game/play/notebook/NoteBookController.h"
+#include "game/tools/pages/ItemClip.h"
 #include "game/tools/stickers/Decal.h"
 #include "game/tools/stickers/ItemDecal.h"
 #include "game/tools/stickers/ListDecal.h"
@@ -65,6 +66,13 @@ void Sight::Refresh() {
     for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
         if (std::find(wanted.begin(), wanted.end(), rect->gameObject().Name()) != wanted.end())
             named.push_back(engine::Ref<engine::GameObject>(&rect->gameObject()));
+    bladeGlow = pageChooser = pagesNext = {};
+    for (const auto& object : engine::World::Current().ActiveScene().Objects()) {
+        const std::string& name = object->Name();
+        if (name == landmarks.bladeGlow) bladeGlow = object.get();
+        if (name == landmarks.pageChooser) pageChooser = object.get();
+        if (name == landmarks.pagesNext) pagesNext = object.get();
+    }
 }
 
 const engine::GameObject* Sight::Named(const std::string& name) const {
@@ -222,6 +230,33 @@ std::optional<Vector3> Sight::NozzleAim(float y) const {
     const Vector3 along = can->end->Position() - from;
     if (along.y > -1e-4f) return std::nullopt;
     return from + along * ((y - from.y) / along.y);
+}
+
+std::optional<engine::Color> Sight::BladeGlow() const {
+    const engine::GameObject* glow = bladeGlow.Get();
+    const auto* lamp = Shown(glow) ? glow->GetComponent<engine::Renderer>() : nullptr;
+    const auto material = lamp ? lamp->sharedMaterial() : nullptr;
+    if (!material) return std::nullopt;
+    return material->color;
+}
+
+std::vector<Sight::PageThumb> Sight::PageThumbs() const {
+    std::vector<PageThumb> found;
+    const engine::GameObject* chooser = pageChooser.Get();
+    if (!Shown(chooser)) return found;
+    const float width = float(engine::Screen::width);
+    for (const ItemClip* item : chooser->GetComponentsInChildren<ItemClip>()) {
+        const auto centre = CentreOf(item->gameObject());
+        // Only those well inside the row: the ends are cut off by its edges.
+        if (!centre || centre->x < width * 0.1f || centre->x > width * 0.9f) continue;
+        found.push_back({*centre, Shown(item->lockIcon.Get()), Shown(item->mask.Get())});
+    }
+    return found;
+}
+
+const engine::GameObject* Sight::PagesNext() const {
+    const engine::GameObject* next = pagesNext.Get();
+    return Shown(next) ? next : nullptr;
 }
 
 }  // namespace bindery::autoplay

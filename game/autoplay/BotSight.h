@@ -102,6 +102,18 @@ public:
     // The stickers placed from the list, in placement order.
     static std::vector<Sticker> PlacedStickers();
 
+    // The cutter's lamp colour while the cutter shows.
+    std::optional<engine::Color> BladeGlow() const;
+    // The inner page chooser's thumbnails that show inside its row, in list order.
+    struct PageThumb {
+        engine::Vector2 centre;
+        bool locked = false;  // its lock badge shows
+        bool chosen = false;  // its selection frame shows
+    };
+    std::vector<PageThumb> PageThumbs() const;
+    // The chooser's Next button, while it shows.
+    const engine::GameObject* PagesNext() const;
+
     // The spray can shows: it can be steered.
     bool CanShown() const;
     // Where the can's nozzle points on the horizontal plane at height y.
@@ -118,6 +130,7 @@ private:
     engine::Ref<engine::Transform> askedStickers;
     engine::Ref<ListDecal> stickers;
     std::vector<engine::Ref<engine::GameObject>> named;  // the landmarks found by name
+    engine::Ref<engine::GameObject> bladeGlow, pageChooser, pagesNext;
 };
 
 }  // namespace bindery::autoplay

@@ -24,10 +24,14 @@ inline constexpr std::string_view IsRate = "Is_Rate";             // int, 0: the
 inline constexpr std::string_view RoomIndex = "room_index";       // int, 0: room last shown
 inline constexpr std::string_view IndexBook = "index_book";       // int, 0: next free gallery slot
 inline constexpr std::string_view PosIndex = "pos_index";         // int, 0: level list row to scroll to
+// int, 0: 1 once the player has finished a step with the tool (its first-use tutorial is done)
+inline constexpr std::string_view TutorialSpray = "Tutorial_Spray";
+inline constexpr std::string_view TutorialStickers = "Tutorial_Stickers";
+inline constexpr std::string_view TutorialStencil = "Tutorial_Stencil";
 
-inline constexpr std::array<std::string_view, 15> FixedKeys = {
-    Coin,  LevelIndex, TotalPlay,    FirstOpen, Version,   PlayTime,  CountShow, Sound,
-    Music, Vibrate,    OldLevelRate, IsRate,    RoomIndex, IndexBook, PosIndex,
+inline constexpr std::array<std::string_view, 18> FixedKeys = {
+    Coin,  LevelIndex, TotalPlay,    FirstOpen, Version,   PlayTime,  CountShow,     Sound,            Music,
+    Vibrate, OldLevelRate, IsRate,   RoomIndex, IndexBook, PosIndex, TutorialSpray, TutorialStickers, TutorialStencil,
 };
 
 // --- per-id keys: the id followed by the suffix, no separator ------------------------

@@ -1,6 +1,7 @@
 #include "game/levels/AssetCheck.h"
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 #include "engine/storage/Resources.h"
 #include "game/core/PrefKeys.h"
 #include "game/levels/Assets.h"
+#include "game/levels/ResourceCheck.h"
 
 namespace bindery {
 namespace {
@@ -86,15 +88,39 @@ void CheckStickers(const std::map<std::string, std::shared_ptr<Level>>& levels) 
         }
 }
 
+// The problem lines: every warning and error logged while the check runs (the loaders'
+// own lines are problems), except those of work run quietly.
+class ProblemSink {
+public:
+    ProblemSink()
+        : id(engine::logging::AddSink([this](engine::LogLevel level, std::string_view line) {
+              if (level != engine::LogLevel::Info && quiet == 0) lines.emplace_back(line);
+          })) {}
+    ~ProblemSink() { engine::logging::RemoveSink(id); }
+    ProblemSink(const ProblemSink&) = delete;
+    ProblemSink& operator=(const ProblemSink&) = delete;
+
+    void Quietly(const std::function<void()>& work) {
+        ++quiet;
+        work();
+        --quiet;
+    }
+    std::vector<std::string> lines;
+
+private:
+    int quiet = 0;
+    engine::logging::SinkId id;
+};
+
 }  // namespace
 
-std::vector<std::string> ValidateAssets() {
-    engine::LogCapture sink(engine::LogLevel::Warning);  // the loaders' own lines are the problems
+std::vector<std::string> ValidateAssets(const std::function<bool(std::string_view)>& templateExists) {
+    ProblemSink sink;
     Assets::Clear();
 
     for (const std::string& path : AssetsIn(Assets::PalettesFolder)) Assets::LoadColorTable(path);
     Assets::LoadColorTable(Assets::ColorTablePath);
-    Assets::LoadDecalTable(Assets::DecalTablePath);
+    auto decals = Assets::LoadDecalTable(Assets::DecalTablePath);
     auto inners = Assets::LoadInnerTable(Assets::InnerTablePath);
     auto table = Assets::LoadLevelTable(Assets::LevelTablePath);
 
@@ -111,9 +137,12 @@ std::vector<std::string> ValidateAssets() {
 
     CheckKeySpace(levels, inners);
     CheckStickers(levels);
+    auto quietly = [&sink](const std::function<void()>& work) { sink.Quietly(work); };
+    checks::CheckLevelResources(levels, templateExists, Report, quietly);
+    checks::CheckTableResources(decals, inners, Report, quietly);
 
     Assets::Clear();
-    return sink.Lines();
+    return sink.lines;
 }
 
 }  // namespace bindery

@@ -4,6 +4,7 @@
 
 #include "engine/storage/Files.h"
 #include "game/core/PrefKeys.h"
+#include "game/levels/Level.h"
 
 namespace bindery::fields {
 
@@ -26,6 +27,11 @@ std::vector<std::string> Strings(const engine::JsonReader& reader, std::string_v
 void CheckId(const engine::JsonReader& reader, std::string_view field, const std::string& id) {
     if (!engine::IsPlainName(id)) {
         reader.Problem(field, "'" + id + "' is not a plain name (letters, digits, '_' and '-' only)");
+        return;
+    }
+    if (id.size() > MaxIdLength) {
+        reader.Problem(field, "is " + std::to_string(id.size()) + " characters long; an id names picture files and may be at most " +
+                                  std::to_string(MaxIdLength));
         return;
     }
     const auto& fixed = PrefKeys::FixedKeys;

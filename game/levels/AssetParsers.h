@@ -12,6 +12,7 @@
 #include "game/levels/InnerTable.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelTable.h"
+#include "game/levels/ThreadMaterial.h"
 
 namespace bindery::parsers {
 
@@ -20,5 +21,6 @@ std::shared_ptr<ColorTable> ParseColorTable(const nlohmann::json& root, const en
 std::shared_ptr<DecalTable> ParseDecalTable(const nlohmann::json& root, const engine::JsonReader& reader);
 std::shared_ptr<InnerTable> ParseInnerTable(const nlohmann::json& root, const engine::JsonReader& reader);
 std::shared_ptr<LevelTable> ParseLevelTable(const nlohmann::json& root, const engine::JsonReader& reader);
+std::shared_ptr<ThreadMaterial> ParseThreadMaterial(const nlohmann::json& root, const engine::JsonReader& reader);
 
 }  // namespace bindery::parsers

@@ -20,6 +20,7 @@ struct Caches {
     Cache<DecalTable> decals;
     Cache<InnerTable> inners;
     Cache<LevelTable> levelTables;
+    Cache<ThreadMaterial> materials;
 };
 
 Caches& State() {
@@ -85,6 +86,10 @@ std::shared_ptr<const LevelTable> LoadLevelTable(std::string_view path) {
     return Load(State().levelTables, path, parsers::ParseLevelTable);
 }
 
+std::shared_ptr<const ThreadMaterial> LoadThreadMaterial(std::string_view path) {
+    return Load(State().materials, path, parsers::ParseThreadMaterial);
+}
+
 void Clear() {
     Caches& s = State();
     Forget(s.levels);
@@ -92,6 +97,7 @@ void Clear() {
     Forget(s.decals);
     Forget(s.inners);
     Forget(s.levelTables);
+    Forget(s.materials);
 }
 
 }  // namespace bindery::Assets

@@ -18,6 +18,7 @@
 //   DecalTable:  {"allDecal": [sprite path, ...]}
 //   InnerTable:  {"inners": [{"id": plain name, "texture": picture path, "type": price}, ...]}
 //   LevelTable:  {"levels": [level path, ...]}
+//   ThreadMaterial: {"color": colour}   ("Materials/<name>")
 // Enumeration names are read ignoring letter case. Main thread only.
 #include <memory>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "game/levels/InnerTable.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelTable.h"
+#include "game/levels/ThreadMaterial.h"
 
 namespace bindery::Assets {
 
@@ -42,6 +44,7 @@ std::shared_ptr<const ColorTable> LoadColorTable(std::string_view path);
 std::shared_ptr<const DecalTable> LoadDecalTable(std::string_view path);
 std::shared_ptr<InnerTable> LoadInnerTable(std::string_view path);
 std::shared_ptr<const LevelTable> LoadLevelTable(std::string_view path = LevelTablePath);
+std::shared_ptr<const ThreadMaterial> LoadThreadMaterial(std::string_view path);
 
 // Forgets every asset read so far (tests, the validator); the next load reads again.
 void Clear();

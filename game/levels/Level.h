@@ -4,6 +4,7 @@
 // Assets.h); the run-time caches below are written into the shared asset.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,12 @@ class Texture;  // engine/render/Texture.h
 }
 
 namespace bindery {
+
+// A level's picture files are its id followed by one of these and ".png" (LevelImages).
+inline constexpr std::string_view ImageDoneSuffix = "_image_done";
+inline constexpr std::string_view BookTextureSuffix = "_book_texture";
+// The longest id whose picture files still fit a file name (255 bytes on every common file system).
+inline constexpr std::size_t MaxIdLength = 255 - BookTextureSuffix.size() - std::string_view(".png").size();
 
 class Level {
 public:

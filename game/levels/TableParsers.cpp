@@ -1,4 +1,4 @@
-// The four tables. A bad entry is reported and left out; the rest of the table stays.
+// The four tables and the thread materials. A bad entry is reported and left out; the rest of the table stays.
 #include <map>
 #include <set>
 #include <string>
@@ -97,6 +97,13 @@ std::shared_ptr<LevelTable> ParseLevelTable(const json& root, const JsonReader& 
         table->levels.push_back(level);
     }
     return table;
+}
+
+std::shared_ptr<ThreadMaterial> ParseThreadMaterial(const json& root, const JsonReader& reader) {
+    fields::RejectUnknown(root, reader, {"color"});
+    auto material = std::make_shared<ThreadMaterial>();
+    material->color = reader.Color("color");
+    return reader.Ok() ? material : nullptr;
 }
 
 }  // namespace bindery::parsers

@@ -47,7 +47,10 @@ void GameState::Start() {
     }
     if (noteBook)
         noteBook->CoverChanged().AddListener([self = engine::Ref<GameState>(this)](float covered) {
-            if (self && covered > CoveredEnough && self->nextButton) self->nextButton->SetActive(true);
+            // The cover's grid also counts spray through a stencil sheet; only a paint
+            // step is finished by covering the cover.
+            if (self && covered > CoveredEnough && self->nextButton && self->InPaintStep())
+                self->nextButton->SetActive(true);
         });
 }
 

@@ -108,6 +108,7 @@ public:
     engine::Ref<ToothbrushApi> toothbrush;
     engine::Event<> onWin;     // the end of the win sequence
     engine::Event<> onPreWin;  // the start of the win sequence
+    engine::Event<> onStencilSheet;  // a stencil's next sheet comes in front: its colour is asked for
     std::array<Score, 3> scores = {Score{StateType::Paint}, Score{StateType::Decal}, Score{StateType::Punch}};
     Score currentScore;
     StateRef currentState;       // the hooks of the current step's type
@@ -128,6 +129,8 @@ public:
     engine::Ref<RatePanel> ratePanel;
     engine::Ref<BrushRewardApi> brushReward;
     bool canShowSpark = false;
+    // A binding was chosen and the end popup is closing: its buttons take no second choice.
+    bool bindingChosen = false;
     bool canNextStencil = false;
     float progressStencil = 0.0f;
     bool canDrag = false;
@@ -177,6 +180,8 @@ public:
     void Cheer();
     void Sad();
     engine::Color GetColorRequire() const;
+    // Win has run: the win sequence is under way and the play can no longer be replayed.
+    bool HasWon() const { return won; }
     std::vector<std::string> GetStickerRequire() const;
 
     void Refs(engine::RefVisitor& visit) override {
@@ -197,6 +202,10 @@ private:
     Level::State* FirstStep(StateType type) const;
     // The hooks of the step at indexState; one log line when the scene has none.
     void TakeCurrentState();
+    // The step at indexState is a Paint step.
+    bool InPaintStep() const;
+
+    bool won = false;  // Win has run
     void Advance();
     // A copy of the template of the step at indexState becomes `stencil`.
     void SpawnStencil();

@@ -22,8 +22,10 @@ void GameState::ChooseSew() {
 }
 
 bool GameState::ChooseBinding(StateType type, DoneType done, const char* parameter) {
+    if (bindingChosen) return false;  // a tap on the other button while the popup shrinks
     State* binding = GetState(type);
     if (!binding) return false;
+    bindingChosen = true;
     binding->Event.onStart.Invoke();
     if (progress && level) progress->SetItemImage(static_cast<int>(level->states.size()) - 1, binding->sprite);
     chosenBinding = done;  // stored with the rest of the win (WinRecord)
@@ -35,10 +37,11 @@ bool GameState::ChooseBinding(StateType type, DoneType done, const char* paramet
 void GameState::TurnOffEndPopup() {
     engine::Transform* popup = endPopup.Get();
     if (!popup) return;
-    auto closePopup = [popup = endPopup] {
+    auto closePopup = [popup = endPopup, self = engine::Ref<GameState>(this)] {
         if (!popup) return;
-        engine::DOScale(*popup, engine::Vector3::zero, PopupShrinkSeconds).OnComplete([popup] {
+        engine::DOScale(*popup, engine::Vector3::zero, PopupShrinkSeconds).OnComplete([popup, self] {
             if (popup) popup->gameObject().SetActive(false);
+            if (self) self->bindingChosen = false;  // a popup shown again takes a choice again
         });
     };
     const int count = popup->ChildCount();

@@ -1,4 +1,5 @@
 // The start of a level play and the moves from step to step.
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -45,7 +46,8 @@ void GameState::InitEvent() {
         if (!noteBook) return;
         noteBook->GetResult([self = engine::Ref<GameState>(this)](float coverage) {
             engine::Log("Color Count: " + FloatText(coverage));
-            if (self) self->SetScore(StateType::Paint, coverage / PaintScoreCoverage);
+            // A score, like the coverage it comes from, is a share: never above full marks.
+            if (self) self->SetScore(StateType::Paint, std::clamp(coverage / PaintScoreCoverage, 0.0f, 1.0f));
         });
     });
 }
@@ -104,6 +106,11 @@ void GameState::Advance() {
     if (currentState) currentState->Event.onStart.Invoke();
 }
 
+bool GameState::InPaintStep() const {
+    return level && indexState >= 0 && indexState < static_cast<int>(level->states.size()) &&
+           level->states[static_cast<size_t>(indexState)].IsPaint();
+}
+
 void GameState::SpawnStencil() {
     stencil = {};
     // A template that did not load was reported when the play started.
@@ -139,6 +146,7 @@ void GameState::NextStencil() {
     canDrag = false;
     if (brush) brush->gameObject().SetActive(true);
     if (handTutorials) handTutorials->SetActive(false);
+    onStencilSheet.Invoke();
 }
 
 }  // namespace bindery

@@ -14,6 +14,7 @@ namespace bindery {
 
 void GameState::Win() {
     if (!level) return;
+    won = true;
     if (progress) progress->Next(indexState + 1);
     Analytics::LevelComplete(StepLabel(static_cast<int>(level->states.size())), level->n());
     // The win is counted, marked done, given its gallery slot and its binding in one

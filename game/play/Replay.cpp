@@ -9,12 +9,16 @@
 namespace bindery {
 
 void Replay::PlayAgain() {
-    LevelManager::SetTotalPlay(LevelManager::TotalPlay() - 1);
-    // A stencil play that did not open with the cut counted towards the brush offer;
-    // the restart will count it again.
     GameState* game = GameState::Instance();
-    if (game && game->level && game->level->HaveStencil() && !LevelManager::CanShowCut())
-        engine::Prefs::SetInt(PrefKeys::CountShow, engine::Prefs::GetInt(PrefKeys::CountShow, 0) - 1);
+    // Once the level is won its win sequence runs to the end: a replay then would leave
+    // it won but never done.
+    if (game && game->HasWon()) return;
+    // Whether the running play counted towards the brush offer: a stencil play that did
+    // not open with the cut. Asked before the play is taken back, since the restart gets
+    // the same count again and counts it again.
+    const bool counted = game && game->level && game->level->HaveStencil() && !LevelManager::CanShowCut();
+    LevelManager::SetTotalPlay(LevelManager::TotalPlay() - 1);
+    if (counted) engine::Prefs::SetInt(PrefKeys::CountShow, engine::Prefs::GetInt(PrefKeys::CountShow, 0) - 1);
     if (FadeImage* fader = FadeImage::Instance()) fader->FadeOut(0.25f);
     if (LevelManager* manager = LevelManager::Instance()) manager->Load();
 }

@@ -22,6 +22,11 @@ std::map<std::string, Entry, std::less<>>& Registry() {
 
 void Register(std::string path, Builder builder) { Registry()[std::move(path)] = {std::move(builder), {}}; }
 
+bool Has(std::string_view path) {
+    auto it = Registry().find(path);
+    return it != Registry().end() && it->second.builder;
+}
+
 engine::Ref<engine::GameObject> Load(std::string_view path) {
     auto it = Registry().find(path);
     if (it == Registry().end() || !it->second.builder) {

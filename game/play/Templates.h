@@ -20,6 +20,8 @@ using Builder = std::function<void(engine::GameObject& root)>;
 
 // A second builder for a path replaces the first.
 void Register(std::string path, Builder builder);
+// Whether a builder is registered under the path (nothing is built).
+bool Has(std::string_view path);
 // The template; empty, with one log line, when nothing is registered under the path.
 engine::Ref<engine::GameObject> Load(std::string_view path);
 // Forgets every builder and template (tests).

@@ -22,7 +22,17 @@ namespace {
 struct ShippedLevel {
     std::string id;
     size_t steps = 0;
+    std::string stencil;  // the design of its stencil step; "" without one
 };
+
+// How many sheets each shipped stencil design lays on the cover.
+int SheetsOf(const std::string& design) {
+    if (design == "Stencil/Hearts" || design == "Stencil/Stripes") return 2;
+    if (design == "Stencil/Stars") return 3;
+    if (design == "Stencil/Flowers") return 4;
+    if (design == "Stencil/Clouds") return 1;
+    return 0;
+}
 
 // The shipped levels in the level table's order: the order the hub lists them.
 std::vector<ShippedLevel> ShippedLevels() {
@@ -34,7 +44,11 @@ std::vector<ShippedLevel> ShippedLevels() {
     if (!table) return levels;
     for (const std::string path : (*table)["levels"]) {
         auto level = ReadJson(assets / (path + ".json"));
-        if (level) levels.push_back({(*level)["id"], (*level)["states"].size()});
+        if (!level) continue;
+        std::string stencil;
+        for (const json& step : (*level)["states"])
+            if (step["type"] == "Stencil") stencil = step["stencilPath"];
+        levels.push_back({(*level)["id"], (*level)["states"].size(), stencil});
     }
     return levels;
 }
@@ -141,10 +155,24 @@ TEST(Autoplay, WinsEveryLevelOfTheTableInOneRunThenStops) {
         EXPECT_TRUE(std::filesystem::is_regular_file(data / (ids[i] + "_book_texture.png"))) << ids[i];
     }
 
-    // Each paint step left was measured, and the bot really covered the cover.
+    // Each paint step left was measured, the bot really covered the cover, and a full
+    // cover measures about 1 (the share of its top face), never more.
     const std::vector<float> counts = ColorCounts(report["log"]);
     EXPECT_EQ(counts.size(), ids.size());
-    for (float coverage : counts) EXPECT_GT(coverage, 0.5f);
+    for (float coverage : counts) {
+        EXPECT_GE(coverage, 0.8f);
+        EXPECT_LE(coverage, 1.05f);
+    }
+
+    // No stencil step ends before its sheets are done: each sheet pulled off gives one
+    // soft pulse, and level i's pulses come before its "Win".
+    std::vector<int> pulls(1, 0);
+    for (const std::string line : report["log"]) {
+        if (line == "Haptic SoftImpact") ++pulls.back();
+        if (line == "Win") pulls.push_back(0);
+    }
+    for (size_t i = 0; i < shipped.size() && i < pulls.size(); ++i)
+        EXPECT_EQ(pulls[i], SheetsOf(shipped[i].stencil)) << shipped[i].id << " " << shipped[i].stencil;
 
     // The same seed makes the same moves: a shorter run is the start of this one.
     const json again = RunAutoplay("autoplay-again", 20, 7);

@@ -28,17 +28,16 @@ std::string PaintTheIntro() {
     script << "wait 3.4\n"                  // the notebook comes in and the palette shows
            << "tap 510 1166\nwait 0.4\n"    // the blue can
            << "tap 110 1166\nwait 0.4\n";   // the pink one the badge asks for
-    // The can follows the finger's moves: first to the far right corner of the desk...
-    Stroke(script, 300, 900, 700, 300);
-    Stroke(script, 300, 900, 700, 300);
-    // ...then rows from the far edge to the near one, each way twice so the can reaches
-    // both edges of the cover wherever the finger starts.
-    for (int row = 0; row < 17; ++row)
-        for (int twice = 0; twice < 2; ++twice)
-            if (row % 2 == 0)
-                Stroke(script, 700, 500, 20, 526);
-            else
-                Stroke(script, 20, 500, 700, 526);
+    // The paint lands just above the finger: rows across the cover (it spans about
+    // y 320 to 1010 on the screen), from the far edge to the near one, the finger a
+    // little below the row it paints.
+    for (int row = 0; row < 16; ++row) {
+        const int y = 370 + 44 * row;
+        if (row % 2 == 0)
+            Stroke(script, 30, y, 690, y + 8);
+        else
+            Stroke(script, 690, y, 30, y + 8);
+    }
     script << "wait 0.5\ntap 360 1007\n"    // Next
            << "wait 1.0\ntap 217 1027\n"    // the spring of the end popup
            << "wait 1.5\ntap 360 1133\n"    // No thanks

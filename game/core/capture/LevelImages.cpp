@@ -14,14 +14,14 @@ std::shared_ptr<engine::Texture> Cached(std::shared_ptr<engine::Texture>& cache,
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> ImageDone(Level& level) { return Cached(level.texture, level.id + "_image_done"); }
+std::shared_ptr<engine::Texture> ImageDone(Level& level) { return Cached(level.texture, level.id + std::string(ImageDoneSuffix)); }
 
 std::shared_ptr<engine::Texture> ImageBook(Level& level) {
-    return Cached(level.bookTexture, level.id + "_book_texture");
+    return Cached(level.bookTexture, level.id + std::string(BookTextureSuffix));
 }
 
 bool SaveBookTexture(const Level& level, const engine::Texture& texture) {
-    return TakeImage::SaveTexture(level.id + "_book_texture", texture);
+    return TakeImage::SaveTexture(level.id + std::string(BookTextureSuffix), texture);
 }
 
 }  // namespace bindery::LevelImages

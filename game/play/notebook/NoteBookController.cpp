@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/paint/ColorCounter.h"
+#include "engine/paint/SurfaceMap.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/capture/TextureScale.h"
@@ -13,6 +14,7 @@ namespace bindery {
 
 namespace {
 constexpr float MeasureSeconds = 1.0f;
+constexpr float TopFaceMinUp = 0.9f;  // the normal's up part above which a texel is on the top face
 }
 
 void NoteBookController::Awake() {
@@ -29,9 +31,32 @@ void NoteBookController::Active(bool value, bool value2) {
     if (notPaint) notPaint->SetActive(value2);
 }
 
+const std::vector<std::uint8_t>& NoteBookController::TopFace() {
+    if (!topFace.empty() || !counter) return topFace;
+    const engine::SurfaceMap* surface = counter->Surface();
+    if (!surface) return topFace;
+    topFace.assign(surface->Texels().size(), 0);
+    topFaceCount = 0;
+    for (size_t i = 0; i < topFace.size(); ++i) {
+        const engine::SurfaceMap::Texel& texel = surface->Texels()[i];
+        // Rounded edges lean away from up; only what faces the camera from above counts.
+        if (!texel.Empty() && !texel.padded && texel.Normal().y > TopFaceMinUp) {
+            topFace[i] = 1;
+            ++topFaceCount;
+        }
+    }
+    return topFace;
+}
+
+std::int64_t NoteBookController::TopFaceTexels() {
+    TopFace();
+    return topFaceCount;
+}
+
 std::int64_t NoteBookController::CountColor() {
     if (!counter) return 0;
-    return engine::ColorCounter(color).Count(counter->BasePixels());
+    const std::vector<std::uint8_t>& face = TopFace();
+    return engine::ColorCounter(color).Count(counter->BasePixels(), face);
 }
 
 void NoteBookController::GetResult(std::function<void(float)> onComplete) {
@@ -42,8 +67,10 @@ void NoteBookController::GetResult(std::function<void(float)> onComplete) {
                                 [self, onComplete = std::move(onComplete)] {
                                     if (!self) return;
                                     const std::int64_t count = self->CountColor();
+                                    const std::int64_t face = self->TopFaceTexels();
                                     self->counting = false;
-                                    if (onComplete) onComplete(static_cast<float>(count) / MaxColor);
+                                    const float covered = face > 0 ? static_cast<float>(count) / static_cast<float>(face) : 0.0f;
+                                    if (onComplete) onComplete(covered);
                                 })
         .SetTarget(InstanceId().Key(), [self] { return bool(self); });
 }

@@ -26,7 +26,6 @@ namespace bindery {
 
 class NoteBookController : public engine::Behaviour<NoteBookController, StateController<NoteBookApi>> {
 public:
-    static constexpr float MaxColor = 64000.0f;  // matching texels that count as full coverage
     static constexpr int ImageSize = 256;        // GetImage's picture, each way
     static constexpr int PaintSize = 1024;       // the paint texture GetImage reads
 
@@ -46,8 +45,9 @@ public:
     // cutting (a jump in from the side), else 1.5 s (lift, flip, spin, settle).
     void InitState(Callback onComplete) override;
     void Init(const engine::Color& c) override { color = c; }
-    // One second later: the texels of the cover painted for good in `color` (within the
-    // colour counter's tolerance) / MaxColor, not clamped.
+    // One second later: the fraction of the cover's top face painted for good in `color`
+    // (within the colour counter's tolerance), 0..1. Only the top face counts: it is what
+    // the player sees and sprays, while the sphere also reaches the edges and underside.
     void GetResult(std::function<void(float)> onComplete) override;
     // The cover's paint texture as a 256 x 256 RGB picture (nearest texel).
     std::shared_ptr<engine::Texture> GetImage() override;
@@ -58,8 +58,10 @@ public:
 
     // To bindPos over durationToBind, default ease; authored hooks call it.
     void MoveToBinding();
-    // The texels of counter's painted layer that match `color` now.
+    // The top-face texels of counter's painted layer that match `color` now.
     std::int64_t CountColor();
+    // The texels that show the top face (surface facing the cover's own up).
+    std::int64_t TopFaceTexels();
     // A measurement is running (between GetResult and its callback).
     bool IsCounting() const { return counting; }
 
@@ -76,7 +78,12 @@ private:
     // laid into `canvas`.
     std::span<const engine::Color32> PaintSizedPixels(const engine::Texture& source);
 
+    // Which texels show the top face, made once from the cover's surface map.
+    const std::vector<std::uint8_t>& TopFace();
+
     bool counting = false;
+    std::vector<std::uint8_t> topFace;  // 1 per top-face texel
+    std::int64_t topFaceCount = 0;
     std::vector<engine::Color32> canvas;  // PaintSizedPixels' picture, reused
     engine::Event<float> noGrid;  // what CoverChanged hands out without a grid: never raised
 };

@@ -73,7 +73,16 @@ AdSettings AdSettings::Load() {
         Complain("cannot be read; using the defaults");
         return settings;
     }
-    json root = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    json root;
+    try {
+        root = json::parse(text.str());
+    } catch (const json::parse_error& error) {
+        // nlohmann's text after "[json.exception.parse_error.101] " says where and what.
+        std::string_view what = error.what();
+        if (auto end = what.find("] "); end != std::string_view::npos) what.remove_prefix(end + 2);
+        Complain("is not valid JSON (" + std::string(what) + "); using the defaults");
+        return settings;
+    }
     if (!root.is_object()) {
         Complain("is not a JSON object; using the defaults");
         return settings;

@@ -8,6 +8,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace bindery {
 
@@ -19,6 +20,8 @@ std::string AnalyticsEvent::Parameter(std::string_view key) const {
 
 namespace Analytics {
 namespace {
+
+constexpr std::uintmax_t kRotateBytes = 4u << 20;
 
 std::vector<AnalyticsEvent>& Store() {
     static std::vector<AnalyticsEvent> events;
@@ -37,6 +40,9 @@ void Append(const AnalyticsEvent& event) {
     const std::string& folder = engine::Application::persistentDataPath;
     if (folder.empty()) return;
     std::filesystem::path path = std::filesystem::path(folder) / FileName;
+    // Once a run, so that the file keeps the last few megabytes of events, not all of them.
+    static std::set<std::filesystem::path> rotated;
+    if (rotated.insert(path).second) engine::RotateIfLarger(path, kRotateBytes);
     std::ofstream file(path, std::ios::app);
     if (file << JsonLine(event) << '\n' && file.flush()) return;
     // One line per file, not per event: a full disk would otherwise flood the log.

@@ -42,6 +42,7 @@ void ItemDecal::Place() {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&copy.transform()))
         rect->SetAnchoredPosition(engine::Vector2::zero);
     if (GameState* play = GameState::Instance(); play && play->nextButton) play->nextButton->SetActive(true);
+    onPlace.Invoke();
 }
 
 }  // namespace bindery

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Event.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace bindery {
@@ -22,6 +23,7 @@ public:
     engine::Vector2 pos;                       // where the pointer went down on it
     engine::Ref<engine::GameObject> decal;     // the sticker template: an inactive Decal
     engine::Ref<engine::GameObject> currentDecal;  // the sticker placed last from this item
+    engine::Event<> onPlace;                   // a tap placed a new sticker (its sound, in the scene)
 
     // Shows the item with its sticker (a resource path).
     void Init(const std::string& sprite);

@@ -8,7 +8,7 @@ using namespace engine;
 TEST(CommandLineTest, ParsesEveryOption) {
     auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--frames", "12", "--seconds", "2.5",
                                "--script", "s.txt", "--report", "r.json", "--seed", "42", "--screenshot",
-                               "shot.png", "--autoplay", "--ads", "close"});
+                               "shot.png", "--autoplay", "--ads", "close", "--screen", "720x1560"});
     ASSERT_TRUE(std::holds_alternative<Options>(r));
     const Options& o = std::get<Options>(r);
     EXPECT_TRUE(o.headless);
@@ -21,6 +21,18 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(*o.seed, 42u);
     EXPECT_EQ(*o.screenshot, "shot.png");
     EXPECT_EQ(*o.ads, "close");
+    EXPECT_EQ(*o.screen, (std::pair{720, 1560}));
+}
+
+// "--name=value" is "--name value"; every ad mode ads.json takes, --ads takes too.
+TEST(CommandLineTest, ValuesMayFollowAnEqualsSign) {
+    auto r = ParseCommandLine({"--frames=10", "--data-dir=/tmp/a=b", "--ads=interactive", "--seconds", "1"});
+    ASSERT_TRUE(std::holds_alternative<Options>(r)) << std::get<CommandLineError>(r).message;
+    const Options& o = std::get<Options>(r);
+    EXPECT_EQ(*o.frames, 10);
+    EXPECT_EQ(*o.dataDir, "/tmp/a=b");
+    EXPECT_EQ(*o.ads, "interactive");
+    EXPECT_DOUBLE_EQ(*o.seconds, 1.0);
 }
 
 TEST(CommandLineTest, BadOptionsGiveOneLineNamingThem) {
@@ -35,7 +47,12 @@ TEST(CommandLineTest, BadOptionsGiveOneLineNamingThem) {
         {{"--seconds", "nan"}, "option --seconds needs a number of seconds >= 0, got 'nan'"},
         {{"--seed", "99999999999"}, "option --seed needs a whole number from 0 to 4294967295, got '99999999999'"},
         {{"--data-dir"}, "option --data-dir needs a path"},
-        {{"--ads", "maybe"}, "option --ads: unknown mode 'maybe' (grant, close, fail-load, fail-show, never-ready)"},
+        {{"--screen", "720"}, "option --screen needs WIDTHxHEIGHT, each from 64 to 4096 pixels, got '720'"},
+        {{"--screen", "10x99999"}, "option --screen needs WIDTHxHEIGHT, each from 64 to 4096 pixels, got '10x99999'"},
+        {{"--ads", "maybe"},
+         "option --ads: unknown mode 'maybe' (interactive, grant, close, fail-load, fail-show, never-ready)"},
+        {{"--frames=ten"}, "option --frames needs a whole number >= 0, got 'ten'"},
+        {{"--headless=yes"}, "unknown option 'yes' (see --help)"},
     };
     for (const auto& c : cases) {
         auto r = ParseCommandLine(c.args);

@@ -107,3 +107,13 @@ TEST(AudioDeviceTest, WithoutADriverItIsSilentAndFrameTimeAdvancesSounds) {
     EXPECT_FALSE(mixer.IsPlaying(source));
     logging::SetStderr(true);
 }
+
+// Whoever starts a test program (CTest, a person, a debugger), its device opens SDL's
+// dummy driver: no test plays through the machine's speakers or waits for a sound server.
+TEST(AudioDeviceDriver, TestsOpenTheDummyDriver) {
+    Mixer mixer;
+    AudioDevice device(mixer);
+    ASSERT_FALSE(device.IsSilent());
+    ASSERT_NE(SDL_GetCurrentAudioDriver(), nullptr);
+    EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+}

@@ -57,12 +57,21 @@ TEST(InputScriptTest, BadLinesNameTheLine) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"wait\n", "line 1: 'wait' needs a number of seconds >= 0"},
+        {"wait\n", "line 1: 'wait' needs a number of seconds >= 0: missing a number"},
+        {"wait -1\n", "line 1: 'wait' needs a number of seconds >= 0, not -1.000000"},
         {"tap 1 2\njump 3\n", "line 2: unknown command 'jump'"},
-        {"key Hyper\n", "line 1: unknown key 'Hyper'"},
-        {"down 1\n", "line 1: 'down' needs X Y"},
-        {"move 1 2 3\n", "line 1: 'move' needs X Y"},
-        {"drag 0 0 1 1\n", "line 1: 'drag' needs X1 Y1 X2 Y2 SECONDS"},
+        {"key Hyper\n",
+         "line 1: unknown key 'Hyper' (A to Z, 0 to 9, Space, Return, Enter, Escape, Backspace, Tab, Left, Right, Up, "
+         "Down)"},
+        {"key R R\n", "line 1: 'key' takes one key name: unexpected 'R'"},
+        {"down 1\n", "line 1: 'down' needs X Y: missing a number"},
+        {"move 1 2 3\n", "line 1: 'move' needs X Y: unexpected '3' after the numbers"},
+        {"tap 10 20 junk\n", "line 1: 'tap' needs X Y: unexpected 'junk' after the numbers"},
+        {"tap 10 2x\n", "line 1: 'tap' needs X Y: '2x' is not a number"},
+        {"frames 1.5\n", "line 1: 'frames' needs a whole number of frames >= 0, not 1.5"},
+        {"frames -2\n", "line 1: 'frames' needs a whole number of frames >= 0, not -2"},
+        {"up 1\n", "line 1: 'up' takes nothing or X Y: missing a number"},
+        {"drag 0 0 1 1\n", "line 1: 'drag' needs X1 Y1 X2 Y2 SECONDS: missing a number"},
     };
     for (const auto& c : cases) {
         std::string error;

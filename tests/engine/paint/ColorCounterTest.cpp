@@ -29,8 +29,16 @@ TEST_F(ColorCounterTest, EachChannelMustBeWithinTheTolerance) {
     for (const auto& c : kToleranceCases) {
         std::vector<Color32> texels(37, Color32{100, 150, 200, 255});
         texels[5] = c.texel;
-        EXPECT_EQ(ColorCounter(Color32{100, 150, 200, 255}, c.tolerance).Count(texels), c.counted ? 37 : 36)
+        const ColorCounter counter(Color32{100, 150, 200, 255}, c.tolerance);
+        EXPECT_EQ(counter.Count(texels), c.counted ? 37 : 36)
             << int(c.texel.r) << "," << int(c.texel.g) << "," << int(c.texel.b) << "," << int(c.texel.a);
+        // Counting a part: the same rule, over the texels marked only.
+        std::vector<std::uint8_t> part(37, 0);
+        for (size_t i = 0; i < part.size(); i += 2) part[i] = 1;
+        EXPECT_EQ(counter.Count(texels, part), 19) << "texel 5 is not in the part";
+        part[5] = 1;
+        EXPECT_EQ(counter.Count(texels, part), c.counted ? 20 : 19);
+        EXPECT_EQ(counter.Count(texels, std::vector<std::uint8_t>(3, 1)), 0) << "a part of another size";
     }
 }
 

@@ -238,7 +238,7 @@ TEST_F(PrefStoreTest, AFileThatCannotBeReachedIsLeftAloneWithOneLine) {
         LogCapture log;
         EXPECT_FALSE(PrefStore::Open(path));
         ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_NE(log.Lines()[0].find("cannot open " + path.string()), std::string::npos) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find("cannot use " + path.string()), std::string::npos) << log.Lines()[0];
     }
     EXPECT_TRUE(fs::is_directory(dir / "a folder"));
     EXPECT_FALSE(fs::exists(dir / "missing folder"));

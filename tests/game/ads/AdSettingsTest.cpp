@@ -56,8 +56,10 @@ TEST_P(AdSettingsBadTest, OneLineNamesTheProblemAndTheDefaultStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AdSettingsBadTest,
-    ::testing::Values(BadCase{"NotJson", "{mode: grant", "not a JSON object"},
-                      BadCase{"Empty", "", "not a JSON object"},
+    ::testing::Values(BadCase{"NotJson", "{mode: grant", "is not valid JSON (parse error at line 1, column 2: syntax error while parsing object key"},
+                      BadCase{"MissingComma", "{\"mode\": \"grant\" \"social_app_id\": \"x\"}",
+                              "column 32: syntax error while parsing object - unexpected string"},
+                      BadCase{"Empty", "", "is not valid JSON"},
                       BadCase{"NotAnObject", R"(["grant"])", "not a JSON object"},
                       BadCase{"UnknownMode", R"({"mode": "sometimes"})", "\"mode\" must be one of"},
                       BadCase{"ModeNotAString", R"({"mode": 3})", "\"mode\" must be a string"},
@@ -72,7 +74,7 @@ TEST(AdModeNames, EveryModeReadsBackFromItsName) {
     for (AdMode mode : {AdMode::Interactive, AdMode::Grant, AdMode::Close, AdMode::FailLoad, AdMode::FailShow,
                         AdMode::NeverReady})
         EXPECT_EQ(ParseAdMode(AdModeName(mode)), mode);
-    for (const char* option : {"grant", "close", "fail-load", "fail-show", "never-ready"})
+    for (const char* option : {"interactive", "grant", "close", "fail-load", "fail-show", "never-ready"})
         EXPECT_TRUE(ParseAdMode(option).has_value()) << option;
     EXPECT_FALSE(ParseAdMode("Grant").has_value());
     EXPECT_FALSE(ParseAdMode("").has_value());

@@ -56,9 +56,16 @@ TEST_P(RefusedName, IsNeitherWrittenNorReadAndEachRefusalIsOneLine) {
     EXPECT_TRUE(data.AllFiles().empty());
 }
 
+std::string RefusedNameCase(const ::testing::TestParamInfo<std::string>& info) {
+    static const char* const kNames[] = {"DotDotSlash", "Slash", "Absolute", "Space",  "Dot",
+                                         "Empty",       "DotDot", "Newline", "NulByte"};
+    return kNames[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(NotPlain, RefusedName,
                          ::testing::Values("../Level_1_image_done", "sub/Level_1", "/tmp/Level_1", "Level 1", "Level.1",
-                                           "", "..", "Level_1\nimage", std::string("Level_1\0x", 9)));
+                                           "", "..", "Level_1\nimage", std::string("Level_1\0x", 9)),
+                         RefusedNameCase);
 
 TEST_F(PictureFiles, WithoutADataFolderNothingIsWrittenAnywhere) {
     Application::persistentDataPath.clear();

@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{2, 7, {{0, 3}, {3, 7}}},
         // Fewer than two bands: everything on the calling thread.
         BandCase{1, 256, {{0, 256}}}, BandCase{8, 1, {{0, 1}}},
-        BandCase{0, 5, {{0, 5}}}));  // the core count unknown
+        BandCase{0, 5, {{0, 5}}}),
+    [](const auto& info) {
+        return std::to_string(info.param.cores) + "Cores" + std::to_string(info.param.height) + "Rows";
+    });  // the core count unknown
 
 // The formula, one pixel at a time, with no bands at all.
 std::vector<Color32> Reference(const Texture& source, int newWidth, int newHeight) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/storage/Png.h"
 #include "engine/storage/Resources.h"
 #include "game/levels/Assets.h"
 
@@ -34,6 +35,17 @@ public:
         auto file = root / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << json;
+    }
+
+    // Raw bytes at `file`, relative to the root with its extension: WriteBytes("Stickers/a.png", ...).
+    void WriteBytes(const std::string& file, const std::string& bytes) const {
+        auto path = root / file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // A small plain picture as "<path>.png".
+    void WritePicture(const std::string& path, int width = 4, int height = 4) const {
+        WriteBytes(path + ".png", *engine::EncodePng(engine::Bitmap(width, height)));
     }
 
     std::filesystem::path root;

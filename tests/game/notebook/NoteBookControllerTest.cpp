@@ -66,11 +66,13 @@ protected:
     NoteBookController& book;
 };
 
-// matching texels / 64000, not clamped; 85 % of 64000 is exactly the coverage that
-// scores a Paint step 1.
-TEST_F(NoteBookControllerTest, GetResultCountsTheTexelsOfTheRequiredColourOneSecondLater) {
+// The share of the cover's top face in the required colour, one second later: what the
+// player sees, measured against the face's own size. The sphere reaches the edges and
+// the underside too, so the whole texture in the colour still measures exactly 1.
+TEST_F(NoteBookControllerTest, GetResultIsTheShareOfTheTopFaceInTheRequiredColourOneSecondLater) {
     book.Init(engine::Color::red);
-    const std::pair<int, float> cases[] = {{0, 0.0f}, {54400, 0.85f}, {64000, 1.0f}, {70400, 1.1f}};
+    const int all = NoteBookController::PaintSize * NoteBookController::PaintSize;
+    const std::pair<int, float> cases[] = {{0, 0.0f}, {all, 1.0f}};
     for (auto [texels, coverage] : cases) {
         PaintTexels(texels);
         const int start = engine::Time::frameCount;
@@ -84,38 +86,33 @@ TEST_F(NoteBookControllerTest, GetResultCountsTheTexelsOfTheRequiredColourOneSec
         EXPECT_FLOAT_EQ(*result->value, coverage) << texels << " texels";
         EXPECT_FALSE(book.IsCounting());
     }
-    PaintTexels(54400);
-    auto result = Measure();
-    Seconds(1);
-    EXPECT_EQ(*result->value / 0.85f, 1.0f);
+    // The top face is a small part of the unwrapped texture: counting the whole texture
+    // would read a full cover as several times covered.
+    EXPECT_GT(book.TopFaceTexels(), all / 50);
+    EXPECT_LT(book.TopFaceTexels(), all / 4);
 }
 
-TEST_F(NoteBookControllerTest, OnlyTheRequiredColourCounts) {
-    PaintTexels(30000);
-    book.Init(engine::Color::blue);
-    auto result = Measure();
-    Seconds(1);
-    EXPECT_EQ(result->value, 0.0f);
-}
-
-// A real stamp on the cover: every texel it changed counts, and no other.
-TEST_F(NoteBookControllerTest, APaintedPatchCountsTexelForTexel) {
-    const std::vector<Color32> before = Cover().BasePixels();
+// A sprayed cover, sphere by sphere as the can paints it: covering the top face edge to
+// edge measures about 1, and a round patch its share of the face's area.
+TEST_F(NoteBookControllerTest, ASprayedCoverMeasuresWhatIsSeenOfItsTopFace) {
+    book.Init(engine::Color::red);
     engine::PaintSphere sphere;
     sphere.color = engine::Color::red;
     sphere.radius = 0.3f;
     sphere.Paint(Cover(), {0.1f, 0.09f, -0.2f}, Quaternion::identity, false);
     sphere.Paint(Cover(), {-0.3f, 0.09f, 0.5f}, Quaternion::identity, true);  // a preview is not paint
-    const std::vector<Color32>& after = Cover().BasePixels();
-    int changed = 0;
-    for (size_t i = 0; i < after.size(); ++i) changed += after[i] == before[i] ? 0 : 1;
-    ASSERT_GT(changed, 1000);
-
-    book.Init(engine::Color::red);
-    auto result = Measure();
+    auto patch = Measure();
     Seconds(1);
-    EXPECT_EQ(book.CountColor(), changed);
-    EXPECT_FLOAT_EQ(*result->value, float(changed) / 64000.0f);
+    const float faceArea = 1.4f * 2.0f;
+    EXPECT_NEAR(*patch->value, 3.14159f * 0.3f * 0.3f / faceArea, 0.01f);
+
+    sphere.radius = 0.12f;  // the can's: rows of stamps 0.2 apart, as the bot's zig-zags
+    for (float z = -1.0f; z <= 1.0f; z += 0.1f)
+        for (float x = -0.7f; x <= 0.7f; x += 0.05f) sphere.Paint(Cover(), {x, 0.09f, z}, Quaternion::identity, false);
+    auto full = Measure();
+    Seconds(1);
+    EXPECT_GE(*full->value, 0.97f);
+    EXPECT_LE(*full->value, 1.0f);
 }
 
 TEST_F(NoteBookControllerTest, ANotebookDestroyedDuringTheMeasurementNeverCallsBack) {

@@ -83,11 +83,12 @@ TEST_F(NotebookInPlayTest, TheNextButtonShowsAtTheNinetyFirstCellNotTheNinetieth
     }
 }
 
-// 85 % of 64000 texels in the level's colour: coverage 0.85, a Paint score of exactly 1.
-TEST_F(NotebookInPlayTest, LeavingThePaintStepLogsTheExactCount) {
+// The whole cover in the level's colour, underside and edges too: coverage 1 (not the
+// texture's texel count over a fixed figure), and a Paint score of full marks, no more.
+TEST_F(NotebookInPlayTest, LeavingAFullyPaintedStepLogsOneAndScoresFullMarks) {
     EXPECT_EQ(book->color, level->states[0].color);
     const engine::Color32 pink = level->states[0].color.ToRGBA8();
-    const int size = NoteBookController::PaintSize, count = 54400;
+    const int size = NoteBookController::PaintSize, count = size * size;
     auto picture = std::make_shared<engine::Bitmap>(size, size);
     for (size_t i = 0; i < size_t(size) * size; ++i) {
         const engine::Color32 c = i < size_t(count) ? pink : engine::Color32{255, 255, 255, 255};
@@ -101,7 +102,7 @@ TEST_F(NotebookInPlayTest, LeavingThePaintStepLogsTheExactCount) {
     Frames(63);
     EXPECT_FALSE(log.Contains("Color Count: "));
     Frames(1);
-    EXPECT_EQ(log.Count("Color Count: 0.85"), 1);
+    EXPECT_EQ(log.Count("Color Count: 1"), 1) << ::testing::PrintToString(log.Lines());
     EXPECT_FLOAT_EQ(gameState->scores[0].amount, 1.0f);
 }
 

@@ -75,6 +75,21 @@ INSTANTIATE_TEST_SUITE_P(Choices, Binding,
                                                        DoneType::Punch, "spring", "Punch", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A second tap while the popup shrinks (spring, then sew a few frames later) is no
+// second choice: one tool starts, one binding is stored, one "Last Step" is reported.
+TEST_F(GameStateEnd, ThePopupTakesOneChoice) {
+    GameState& gs = PlayToTheEnd();
+    gs.ChooseSpring();
+    Run(0.1f);
+    gs.ChooseSew();
+    EXPECT_EQ(hookLog, (std::vector<std::string>{"start Punch"}));
+    EXPECT_EQ(Analytics::Events().size(), 1u);
+    Run(1.0f);
+    EXPECT_FALSE(popup->activeSelf());
+    gs.Win();
+    EXPECT_EQ(gs.level->doneType(), DoneType::Punch) << "the first choice is the one stored with the win";
+}
+
 TEST_F(GameStateEnd, WithoutHooksForTheBindingTheChoiceDoesNothing) {
     GameState& gs = PlayToTheEnd();
     std::erase_if(gs.states, [](const GameState::State& s) { return s.type == StateType::Needle; });

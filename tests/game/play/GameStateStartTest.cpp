@@ -55,7 +55,8 @@ TEST_P(StartPath, CountsThePlayAndPicksCutOrNotebook) {
 
 INSTANTIATE_TEST_SUITE_P(PlaysCounted, StartPath,
                          ::testing::Values(StartCase{0, false}, StartCase{2, true}, StartCase{3, false},
-                                           StartCase{5, true}));
+                                           StartCase{5, true}),
+                         [](const auto& info) { return "AfterPlay" + std::to_string(info.param.totalPlayBefore); });
 
 using GameStateStart = PlayFixture;
 

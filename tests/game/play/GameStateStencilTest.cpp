@@ -96,6 +96,16 @@ TEST_F(GameStateStencil, NothingWaitsForTheLiftUntilTheSheetIsCoveredOverNinetyP
     EXPECT_TRUE(Lifted());
 }
 
+// Spraying through a sheet also reaches the cover's own grid; that must not offer the
+// next button and skip the rest of the stencil.
+TEST_F(GameStateStencil, TheCoversGridCoveredDuringAStencilStepDoesNotShowNext) {
+    PlayStencil({});
+    nextButton->SetActive(false);
+    noteBook->col.Invoke(0.95f);
+    Frames(2);
+    EXPECT_FALSE(nextButton->activeSelf());
+}
+
 TEST_F(GameStateStencil, AFinishedBindingStopsTheStencilInput) {
     GameState& gs = PlayStencil({});
     Cover(0.95f);
@@ -118,6 +128,29 @@ TEST_F(GameStateStencil, TheNextTouchPullsTheLiftedSheetOffAndBringsTheNextOne) 
     EXPECT_FALSE(gs.canDrag);
     EXPECT_TRUE(can->gameObject().activeSelf());
     EXPECT_EQ(clicks, 0);  // not the last sheet
+}
+
+// Each sheet asks for its own colour: as a sheet comes in front, the scene hears of it
+// and the colour asked for is that sheet's, so the badge and the bar can follow.
+TEST_F(GameStateStencil, EachSheetInFrontAnnouncesItsOwnColour) {
+    StarDesign design = Design(3);
+    design.colours = {engine::Color::red, engine::Color::green, engine::Color::blue};
+    std::vector<engine::Color> asked;
+    RegisterStar(design);
+    GameState& gs = Build(MakeLevel({StateType::Stencil, StateType::End}));
+    gs.onStencilSheet.AddListener([&] { asked.push_back(gs.GetColorRequire()); });
+    can = &engine::CreateGameObject("Recording Can").AddComponent<RecordingSpray>();
+    gs.brush = can;
+    Frames(1);
+    Seconds(noteBook->entrySeconds);
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        Cover(0.95f);
+        Frames(10);
+        ASSERT_TRUE(gs.canDrag) << "sheet " << sheet;
+        Touch();
+        Release();
+    }
+    EXPECT_EQ(asked, design.colours);
 }
 
 struct LastSheetCase {

@@ -75,7 +75,7 @@ struct CoverageCase {
 
 class PaintScore : public GameStateSteps, public ::testing::WithParamInterface<CoverageCase> {};
 
-// 85 % coverage scores 1; the score is not clamped.
+// 85 % coverage scores 1; more scores no more than full marks (a score is a share).
 TEST_P(PaintScore, LeavingThePaintStepMeasuresTheCoverAndScoresIt) {
     const CoverageCase c = GetParam();
     GameState& gs = Play(MakeLevel({StateType::Paint, StateType::End}));
@@ -93,7 +93,12 @@ TEST_P(PaintScore, LeavingThePaintStepMeasuresTheCoverAndScoresIt) {
 INSTANTIATE_TEST_SUITE_P(Coverage, PaintScore,
                          ::testing::Values(CoverageCase{0.68f, "Color Count: 0.68", 0.8f},
                                            CoverageCase{0.85f, "Color Count: 0.85", 1.0f},
-                                           CoverageCase{0.9f, "Color Count: 0.9", 0.9f / 0.85f}));
+                                           CoverageCase{0.9f, "Color Count: 0.9", 1.0f},
+                                           CoverageCase{1.0f, "Color Count: 1", 1.0f}),
+                         [](const auto& info) {
+                             return "Cover" + std::to_string(static_cast<int>(info.param.coverage * 100 + 0.5f)) +
+                                    "Percent";
+                         });
 
 TEST_F(GameStateSteps, TheNextButtonShowsOnlyAboveNinetyPercentCover) {
     Play(MakeLevel({StateType::Paint, StateType::End}));

@@ -1,5 +1,6 @@
 // The step progress bar and the requirement badge with its emoji bursts.
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include "PlayFixture.h"
 
@@ -119,4 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EmojiBursts,
                                            EmitCase{1, 1, 4, 0},   // Happy = 1
                                            EmitCase{1, 2, 0, 0},   // no such emoji
                                            EmitCase{0, 1, 0, 0},   // rate 0: never
-                                           EmitCase{-2, 1, 0, 0}));
+                                           EmitCase{-2, 1, 0, 0}),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return "Rate" + std::string(c.rate < 0 ? "Minus" : "") + std::to_string(std::abs(c.rate)) +
+                                    "Emoji" + std::to_string(c.emoji);
+                         });

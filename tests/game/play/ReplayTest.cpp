@@ -15,8 +15,8 @@ TEST_F(ReplayTest, TakesThePlayBackAndCountShowOnlyWhenThePlayCountedForTheOffer
         bool stencil;
         int countShowAfter;   // from 5
     } cases[] = {
-        {3, true, 4},   // at 2 the cut is off, so the running play counted for the offer
-        {4, true, 5},   // at 3 the cut is on: the running play opened with the cut
+        {3, true, 5},   // the running play opened with the cut: it never counted for the offer
+        {4, true, 4},   // it counted, and the restart (4 again) counts it again
         {3, false, 5},  // no stencil: the offer never counted it
     };
     for (const auto& c : cases) {
@@ -33,6 +33,20 @@ TEST_F(ReplayTest, TakesThePlayBackAndCountShowOnlyWhenThePlayCountedForTheOffer
         EXPECT_EQ(engine::World::Current().SceneHistory().size(), loads + 1);  // loaded again
         EXPECT_EQ(engine::World::Current().SceneHistory().back(), "Gameplay Test");
     }
+}
+
+// From the win on, the level is being finished: a replay then would leave it won but
+// not done, so the button does nothing.
+TEST_F(ReplayTest, DoesNothingOnceTheLevelIsWon) {
+    GameState& game = Play(MakeLevel({StateType::Paint, StateType::End}));
+    engine::Prefs::SetInt(PrefKeys::TotalPlay, 4);
+    auto& replay = game.gameObject().AddComponent<Replay>();
+    game.Win();
+    const size_t loads = engine::World::Current().SceneHistory().size();
+    replay.PlayAgain();
+    Frames(1);
+    EXPECT_EQ(LevelManager::TotalPlay(), 4);
+    EXPECT_EQ(engine::World::Current().SceneHistory().size(), loads);
 }
 
 }  // namespace bindery::test

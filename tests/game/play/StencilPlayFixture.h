@@ -51,7 +51,10 @@ public:
         calls.push_back("DragPaper");
         if (onComplete) onComplete();
     }
-    engine::Color GetColorRequire() const override { return engine::Color::blue; }
+    std::vector<engine::Color> colours;  // per sheet; blue for every sheet without one
+    engine::Color GetColorRequire() const override {
+        return current >= 0 && current < static_cast<int>(colours.size()) ? colours[size_t(current)] : engine::Color::blue;
+    }
     void Hide(std::function<void()> onComplete) override {
         calls.push_back("Hide");
         if (onComplete) onComplete();
@@ -93,6 +96,7 @@ public:
 // What the design carries, beyond its sheets.
 struct StarDesign {
     int sheets = 1;
+    std::vector<engine::Color> colours;
     std::shared_ptr<engine::Texture> decal;
     std::shared_ptr<engine::Texture> replaceTexture;
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
@@ -111,6 +115,7 @@ protected:
         Templates::Register("Stencil/Star", [design](engine::GameObject& root) {
             auto& stencil = root.AddComponent<RecordingStencil>();
             stencil.sheets = design.sheets;
+            stencil.colours = design.colours;
             stencil.decal = design.decal;
             stencil.replaceTexture = design.replaceTexture;
             stencil.sprites = design.sprites;

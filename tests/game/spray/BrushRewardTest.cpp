@@ -11,9 +11,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/PrefKeys.h"
+#include "game/levels/Assets.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tools/painting/spray/BrushReward.h"
+#include "tests/game/levels/ShippedAssets.h"
 #include "tests/game/uikit/WorldFixture.h"
 
 namespace bindery::test {
@@ -166,3 +168,21 @@ INSTANTIATE_TEST_SUITE_P(Ads, WithheldRewardTest, ::testing::Values(AdMode::Clos
 
 }  // namespace
 }  // namespace bindery::test
+
+// A new player meets the offer early: playing the shipped levels in table order, one
+// play each, the stencil levels started without the cut reach the offer's count within
+// the first ten plays.
+TEST(BrushOfferReach, ShippedLevelOrderOffersTheBrushWithinTenPlays) {
+    using namespace bindery;
+    test::ShippedAssets shipped;
+    auto table = Assets::LoadLevelTable();
+    ASSERT_NE(table, nullptr);
+    int counted = 0, offeredAtPlay = 0;
+    for (int play = 1; play <= static_cast<int>(table->levels.size()) && !offeredAtPlay; ++play) {
+        const bool opensWithCut = play % 3 == 0;  // the count after this play's start
+        if (!opensWithCut && table->levels[play - 1]->HaveStencil() && ++counted == BrushReward::OfferEvery)
+            offeredAtPlay = play;
+    }
+    EXPECT_GE(offeredAtPlay, 1) << "only " << counted << " counted stencil starts";
+    EXPECT_LE(offeredAtPlay, 10);
+}

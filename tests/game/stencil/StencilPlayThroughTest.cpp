@@ -153,15 +153,15 @@ protected:
     }
 
     // Sprays the cover through the current sheet, the way a player does: the finger
-    // goes down under the can and moves so that the can's paint point passes over every
-    // spot of the area (on the cover, 0.1 apart, row by row), then lifts.
+    // goes down, the player sees where the paint lands, and moves so that the paint point
+    // passes over every spot of the area (on the cover, 0.1 apart, row by row), then lifts.
     void SprayOver(Vector2 half, Vector2 centre = Vector2::zero) {
-        const Vector3 can = spray->transform().Position();
+        const Vector3 first{centre.x - half.x, kTop, centre.y - half.y};
+        Down(Screen(first));
+        // Where the paint lands, seen from where the finger points on the cover.
         const Vector3 nozzle = spray->start->Position();
         const Vector3 paintPoint = nozzle + spray->direction * ((nozzle.y - kTop) / -spray->direction.y);
-        // Pressed right under the can, the can then follows the finger exactly.
-        const Vector3 reach{paintPoint.x - can.x, 0.0f, paintPoint.z - can.z};
-        Down(Screen({can.x, kTop, can.z}));
+        const Vector3 reach{paintPoint.x - first.x, 0.0f, paintPoint.z - first.z};
         bool leftToRight = true;
         for (float z = centre.y - half.y; z <= centre.y + half.y + 1e-4f; z += 0.1f) {
             std::vector<float> xs;
@@ -203,11 +203,11 @@ TEST_F(StencilPlayThrough, HeartsAreSprayedThroughTheirSheetsLiftedPulledOffAndS
     ASSERT_TRUE(play->canNextStencil) << "covered " << hearts.singlePercent;
     book.controller->Init(hearts.GetColorRequire());
     const std::int64_t heart = book.controller->CountColor();
-    // The heart's share of the cover's top face (a sixth of its 210 x 300 texels), and
-    // as much again on its underside, which the paint reaches through the thin cover:
-    // far less than the square sprayed over it would take.
-    EXPECT_GT(heart, 2 * 8000);
-    EXPECT_LT(heart, 2 * 13000);
+    // The heart's share of the cover's top face (a sixth of its 210 x 300 texels; the
+    // underside the paint reaches through the thin cover does not count): far less than
+    // the square sprayed over it would take.
+    EXPECT_GT(heart, 8000);
+    EXPECT_LT(heart, 13000);
 
     Seconds(2.5f);
     EXPECT_TRUE(play->isUp);

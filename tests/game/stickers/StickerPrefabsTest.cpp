@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "content/prefabs/PlayHud.h"
+#include "content/prefabs/Stencils.h"
 #include "content/prefabs/Stickers.h"
 #include "engine/geometry/Bend.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/levels/Assets.h"
 #include "game/play/LoadSprite.h"
@@ -146,6 +148,17 @@ TEST_F(StickerPrefabsTest, TheTransferSheetLiesFlatThenPeelsOffTheCover) {
     Seconds(FillDecal::Duration);
     EXPECT_EQ(done, 1);
     for (const engine::Vector3& p : filter->sharedMesh()->Vertices()) EXPECT_LT(p.x, -0.7f) << "off the cover";
+}
+
+// The sheet shows a picture with clear parts over a stencil sheet: blended, drawn after
+// the opaque scene, and never at the stencil sheet's depth.
+TEST_F(StickerPrefabsTest, TheTransferSheetIsAClearFilmAboveTheStencilSheet) {
+    FillDecal& fill = content::BuildTransferSheet(world.ActiveScene(), {});
+    const auto material = fill.GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->blend, engine::BlendMode::Alpha);
+    EXPECT_TRUE(material->IsTransparent());
+    EXPECT_GT(fill.transform().Position().y, content::kStencilPosition.y + 0.005f);
 }
 
 }  // namespace

@@ -2,8 +2,15 @@
 // screen, what catches taps, and that the parts are wired to each other.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "content/prefabs/FakeHand.h"
 #include "content/prefabs/Fader.h"
+#include "content/prefabs/SaveNotice.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "tests/game/uikit/WorldFixture.h"
 
@@ -59,6 +66,51 @@ TEST_F(UiPrefabsTest, TheHandShowsOnPressWithoutCatchingTheTap) {
     EXPECT_EQ(static_cast<engine::Vector2>(hand.image->transform().Position()), engine::Vector2(540, 400));
     Up({540, 400});
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace bindery::test
+
+namespace bindery::test {
+namespace {
+
+// The save banner shows while progress is not reaching the file and says where.
+class SaveNoticeTest : public WorldFixture {
+protected:
+    void SetUp() override { engine::logging::SetStderr(false); }
+    void TearDown() override {
+        engine::Prefs::Close();
+        engine::logging::SetStderr(true);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("save-notice-" + std::to_string(getpid()));
+};
+
+TEST_F(SaveNoticeTest, ShowsWhatIsWrongWhileTheSavesCannotBeKeptAndNothingOtherwise) {
+    std::filesystem::create_directories(folder / "prefs.db");  // a folder where the save file belongs
+    engine::Prefs::Open(folder / "prefs.db");
+    SaveNotice& notice = content::BuildSaveNotice(world.ActiveScene());
+    Frames();
+    ASSERT_TRUE(notice.panel && notice.label);
+    EXPECT_TRUE(notice.panel->activeSelf());
+    EXPECT_EQ(notice.label->text,
+              "Progress will not be saved: " + (folder / "prefs.db").string() + " is a folder, not a save file.");
+
+    std::filesystem::remove(folder / "prefs.db");
+    engine::Prefs::Open(folder / "prefs.db");
+    Frames();
+    EXPECT_FALSE(notice.panel->activeSelf());
+}
+
+TEST(SaveNoticeMessage, NamesEachStateInWordsForThePlayer) {
+    using engine::SaveState;
+    EXPECT_EQ(SaveNotice::Message(SaveState::Saving, ""), "");
+    EXPECT_EQ(SaveNotice::Message(SaveState::ReadOnly, "/d/prefs.db is read-only"),
+              "Progress will not be saved: /d/prefs.db is read-only.");
+    EXPECT_EQ(SaveNotice::Message(SaveState::Retrying, "saving to /d/prefs.db failed (database or disk is full)"),
+              "Your progress is not being saved right now: saving to /d/prefs.db failed (database or disk is full). "
+              "It is kept, and saved as soon as there is room.");
 }
 
 }  // namespace
