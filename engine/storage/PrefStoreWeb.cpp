@@ -69,6 +69,7 @@ PrefType TypeOfValue(const Value& v) {
 
 struct PrefStore::Impl {
     std::string key;  // empty: in memory only
+    std::string lastError;
     std::map<std::string, Value, std::less<>> values;
 
     const Value* Find(std::string_view k) const {
@@ -91,7 +92,7 @@ struct PrefStore::Impl {
     // Writes `next` and takes it as the store's contents only once it is stored.
     bool Commit(std::map<std::string, Value, std::less<>> next, const std::string& what) {
         if (!key.empty() && !bindery_storage_set(key.c_str(), Document(next).c_str())) {
-            LogError("Prefs: could not save " + what + " to " + key + ": the browser's storage refused it");
+            lastError = "the browser's storage refused " + what + " (full, or turned off)";
             return false;
         }
         values = std::move(next);
@@ -118,7 +119,7 @@ PrefStore::PrefStore(PrefStore&&) noexcept = default;
 PrefStore& PrefStore::operator=(PrefStore&&) noexcept = default;
 PrefStore::~PrefStore() = default;
 
-std::optional<PrefStore> PrefStore::Open(const std::filesystem::path& path, PrefDurability) {
+std::optional<PrefStore> PrefStore::Open(const std::filesystem::path& path, PrefDurability, std::string* problem) {
     auto impl = std::make_unique<Impl>();
     impl->key = path.string();
     if (auto text = StorageGet(impl->key)) {
@@ -128,13 +129,17 @@ std::optional<PrefStore> PrefStore::Open(const std::filesystem::path& path, Pref
             impl->values.clear();
             if (!moved) {
                 LogError("Prefs: " + impl->key + " is damaged and could not be moved aside");
+                if (problem) *problem = "The saved progress in this browser is damaged and could not be kept aside.";
                 return std::nullopt;
             }
             LogError("Prefs: " + impl->key + " is damaged; moved it to " + aside + " and started a fresh store");
             if (!impl->Commit({}, "a fresh store")) return std::nullopt;
         }
     } else if (!impl->Commit({}, "a new store")) {
-        return std::nullopt;  // storage is off: the game goes on in memory
+        // Storage is off (a private window, or turned off): the game goes on in memory.
+        LogError("Prefs: cannot keep " + impl->key + ": " + impl->lastError);
+        if (problem) *problem = "This browser does not let the game save progress here.";
+        return std::nullopt;
     }
     return PrefStore(std::move(impl));
 }
@@ -160,6 +165,10 @@ PrefType PrefStore::TypeOf(std::string_view key) const {
     const Value* v = impl->Find(key);
     return v ? TypeOfValue(*v) : PrefType::None;
 }
+
+bool PrefStore::ReadOnly() const { return false; }
+
+std::string PrefStore::LastError() const { return impl->lastError; }
 
 bool PrefStore::HasKey(std::string_view key) const { return impl->Find(key) != nullptr; }
 
