@@ -1,6 +1,8 @@
 #include "engine/app/App.h"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
+#endif
 
 #include <chrono>
 #include <csignal>
@@ -105,8 +107,10 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         return problems == 0 ? 0 : 1;
     }
 
+#ifndef __EMSCRIPTEN__
     // SDL's own handlers would turn Ctrl-C into a quit event that a headless run never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#endif
 
     auto dataDir = ResolveDataDir(options.dataDir);
     if (!dataDir) return 1;  // ResolveDataDir logged why
