@@ -1,28 +1,40 @@
-// The autoplay bot plays one level headless, as `bindery --headless --autoplay` runs
-// it: the time of every frame (measured as the headless host does for the report's
-// frameTimeMs) from the one that loads the level to the one that opens the hub after
-// the win. The introductory paint level on a first launch; a stencil level and a
-// sticker level with five stickers on the cover at once, and the third level (the third
-// play, so it opens with the cut phase: four trims, a page chosen), on a later launch whose saves
-// hold every level before them as won, so the bot picks them in the hub. With
-// off-screen GL when the machine has it (on a machine without a GPU that is Mesa's
-// software rasteriser), and with the null device: the game and the bot alone.
+// The autoplay bot plays as `bindery --autoplay` runs it, one launch per level: the
+// introductory paint level on a first launch, and a sticker level (five stickers on the
+// cover at once), a stencil level and the third level (the third play, so it opens with
+// the cut phase: four trims, a page chosen) on later launches whose saves hold every level
+// before them as won, so the bot picks them in the hub. Each play runs on every render
+// path this machine has, side by side: in a window (run the program under `xvfb-run`
+// where there is no display), headless with off-screen GL (Mesa's llvmpipe on a machine
+// without a GPU), and on the null device, which is the game and the bot alone.
+//
+// Per play, with the frames of the launch split by what they show: `launch_ms`, from the
+// launch to the end of the first frame of the hub or the level (the first one a player
+// can touch); `play_*`, the level's frames; `hub_*`, the hub's; `load_max_ms`, the
+// longest frame that built a scene (under the fader). `*_wall_*` is each frame's wall
+// time (the wait for the GPU included), `*_cpu_*` the main thread's CPU time. `rss_mb`
+// is the process's resident memory after the level and `peak_rss_mb` its peak so far;
+// both are printed after each level too, so memory can be seen to stay flat.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "content/scenes/Scenes.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/FrameStats.h"
 #include "engine/app/HeadlessHost.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -33,6 +45,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Device.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Window.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -109,21 +122,34 @@ int StickersShown() {
                                           [](const auto& decal) { return decal && decal->gameObject().ActiveInHierarchy(); }));
 }
 
-double Percentile(std::vector<double> samples, double p) {
-    if (samples.empty()) return 0.0;
-    std::sort(samples.begin(), samples.end());
-    const size_t rank = static_cast<size_t>(std::max(1.0, std::ceil(p / 100.0 * double(samples.size()))));
-    return samples[std::min(rank, samples.size()) - 1];
+enum class Path { Window, OffScreenGL, Null };
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 struct LevelPlay {
-    std::string error;            // empty when the bot won the level
-    std::vector<double> frames;   // milliseconds, from the level's load to the hub's
-    int stickersAtOnce = 0;       // the most placed stickers shown in one frame
+    std::string error;             // empty when the bot won the level
+    std::string device;            // what drew it
+    double launchMs = 0;           // launch to the end of the first hub or level frame
+    engine::FrameTimes play, hub;  // the level's frames and the hub's
+    double loadMaxMs = 0;          // the longest frame that built a scene
+    int stickersAtOnce = 0;        // the most placed stickers shown in one frame
 };
 
-// One launch in which the bot goes to the level and wins it.
-LevelPlay PlayLevel(const std::string& levelId, bool render) {
+// One launch in which the bot goes to the level, wins it and comes back to the hub.
+LevelPlay PlayLevel(const std::string& levelId, Path path) {
+    using Clock = std::chrono::steady_clock;
+    const auto launched = Clock::now();
     FreshLaunch launch;
     LevelPlay play;
     const std::shared_ptr<const bindery::Level> target = WinLevelsBefore(levelId);
@@ -131,14 +157,33 @@ LevelPlay PlayLevel(const std::string& levelId, bool render) {
         play.error = "no level " + levelId + " in the level table";
         return play;
     }
-    std::unique_ptr<engine::Device> device = render ? engine::CreateHeadlessDevice(720, 1280) : nullptr;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Device> device;
+    if (path == Path::Window) {
+        window = engine::Window::Create();
+        if (!window) {
+            play.error = "no window here (run under xvfb-run)";
+            return play;
+        }
+        device = engine::CreateWindowDevice(*window);
+        engine::Application::isHeadless = false;
+    } else if (path == Path::OffScreenGL) {
+        device = engine::CreateHeadlessDevice(720, 1280);
+    }
+    if (!device && path != Path::Null) {
+        play.error = "no OpenGL here";
+        return play;
+    }
     if (!device) device = engine::CreateNullDevice(720, 1280);
+    play.device = device->Description();
+    engine::Screen::width = device->ScreenWidth();
+    engine::Screen::height = device->ScreenHeight();
     engine::AudioDevice audio;
     engine::Random::InitState(7);
     engine::Time::Reset();
 
     {
-        // The hooks of the headless game, in the host's order.
+        // The hooks of the game's host, in its order.
         engine::World world;
         engine::Input::Reset();
         world.AddHook(engine::FramePhase::Input, [] { engine::Input::BeginFrame(engine::Time::unscaledDeltaTime); });
@@ -153,23 +198,40 @@ LevelPlay PlayLevel(const std::string& levelId, bool render) {
         engine::UIRenderer::Install(world);
         bindery::content::RegisterScenes(world);
         engine::Options options;
-        options.headless = options.autoplay = true;
+        options.headless = path != Path::Window;
+        options.autoplay = true;
         options.seed = 7;
         options.ads = "grant";
         bindery::content::OnStart(world, options);
         world.LoadScene(bindery::content::kStartupScene);
 
-        // Timed from the frame that loads the gameplay scene to the one that loads the
-        // next scene: the hub, after a win.
-        const auto& history = world.SceneHistory();
-        size_t levelAt = 0;  // index in the history, 0 before the level (start-up is first)
-        bool left = false;
-        for (int i = 0; i < kFrameLimit && !left; ++i) {
-            const auto begin = std::chrono::steady_clock::now();
+        // Fixed steps on every path, so that each plays the same moves.
+        const auto frame = [&](engine::FrameTimes& into) {
+            if (!window) {
+                engine::HeadlessHost::Step(world, into);
+                return;
+            }
+            SDL_PumpEvents();
+            const engine::FrameClock clock;
             world.Frame(engine::HeadlessHost::kStep);
-            const auto end = std::chrono::steady_clock::now();
-            if (levelAt == 0 && history.back() == bindery::SceneNames::Gameplay) {
-                levelAt = history.size() - 1;
+            window->Swap();
+            engine::Device::Current().EndFrame();
+            clock.Stop(into);
+        };
+        const auto& history = world.SceneHistory();
+        bool leveled = false, done = false;
+        for (int i = 0; i < kFrameLimit && !done; ++i) {
+            const size_t scenesBefore = history.size();
+            engine::FrameTimes times;
+            frame(times);
+            const bool built = history.size() != scenesBefore;
+            const std::string& showing = history.back();
+            const bool inLevel = showing == bindery::SceneNames::Gameplay;
+            const bool inHub = showing == bindery::SceneNames::Room || showing == bindery::SceneNames::StartRoom;
+            if (play.launchMs == 0 && (inLevel || inHub))
+                play.launchMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+            if (inLevel && !leveled) {
+                leveled = true;
                 const bindery::LevelManager* manager = bindery::LevelManager::Instance();
                 const std::string playing = manager && manager->currentLevel ? manager->currentLevel->id : "";
                 if (playing != levelId) {
@@ -177,48 +239,62 @@ LevelPlay PlayLevel(const std::string& levelId, bool render) {
                     break;
                 }
             }
-            if (levelAt == 0) continue;
-            play.frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-            play.stickersAtOnce = std::max(play.stickersAtOnce, StickersShown());
-            left = history.size() > levelAt + 1;
+            if (built) {
+                play.loadMaxMs = std::max(play.loadMaxMs, times.wall.Max());
+                done = leveled && inHub;
+                continue;
+            }
+            engine::FrameTimes& into = inLevel ? play.play : play.hub;
+            if (!inLevel && !inHub) continue;
+            into.wall.Add(times.wall.Samples().front());
+            into.cpu.Add(times.cpu.Samples().front());
+            if (inLevel) play.stickersAtOnce = std::max(play.stickersAtOnce, StickersShown());
         }
-        const bool won = left && history.back() == bindery::SceneNames::Room && target->IsDone();
+        // A few seconds of the hub after the win: the new book flies onto its shelf.
+        for (int i = 0; done && i < 180 && history.back() != bindery::SceneNames::Gameplay; ++i) frame(play.hub);
+        const bool won = done && target->IsDone();
         if (play.error.empty() && !won) play.error = "the bot did not win " + levelId + " within the frame limit";
         engine::Application::NotifyQuitting();
         engine::Tweens::KillAll();
     }
+    device.reset();
+    window.reset();
     engine::Application::Reset();
     return play;
 }
 
-// False, with the error set, when there are too few frames to leave the two scene builds out.
-bool Report(benchmark::State& state, const std::vector<double>& frames) {
-    if (frames.size() < 3) {
-        state.SkipWithError("the level showed for fewer than three frames");
-        return false;
-    }
-    state.counters["frames"] = double(frames.size());
-    state.counters["p50_ms"] = Percentile(frames, 50);
-    state.counters["p99_ms"] = Percentile(frames, 99);
-    state.counters["max_ms"] = *std::max_element(frames.begin(), frames.end());
-    // The first and last frames build the level's scene and the hub's, under the fader.
-    state.counters["max_play_ms"] = *std::max_element(frames.begin() + 1, frames.end() - 1);
-    return true;
+void Summarise(benchmark::State& state, const std::string& prefix, const engine::FrameTimes& times) {
+    state.counters[prefix + "_frames"] = times.Count();
+    state.counters[prefix + "_wall_p50_ms"] = times.wall.Percentile(50);
+    state.counters[prefix + "_wall_p99_ms"] = times.wall.Percentile(99);
+    state.counters[prefix + "_wall_max_ms"] = times.wall.Max();
+    state.counters[prefix + "_cpu_p99_ms"] = times.cpu.Percentile(99);
+    state.counters[prefix + "_cpu_max_ms"] = times.cpu.Max();
 }
 
 // stickersAtOnce: how many placed stickers must show on the cover together at some
 // frame; 0 for a level without a sticker step.
-void BM_AutoplayLevel(benchmark::State& state, const char* levelId, bool render, int stickersAtOnce) {
+void BM_AutoplayLevel(benchmark::State& state, const char* levelId, Path path, int stickersAtOnce) {
     engine::logging::SetStderr(false);
     engine::Resources::SetRoot(BINDERY_ASSETS_DIR);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     LevelPlay play;
-    for (auto _ : state) play = PlayLevel(levelId, render);
+    for (auto _ : state) play = PlayLevel(levelId, path);
     if (!play.error.empty()) {
         state.SkipWithError(play.error.c_str());
         return;
     }
-    if (!Report(state, play.frames) || stickersAtOnce == 0) return;
+    state.SetLabel(play.device);
+    state.counters["launch_ms"] = play.launchMs;
+    state.counters["load_max_ms"] = play.loadMaxMs;
+    Summarise(state, "play", play.play);
+    Summarise(state, "hub", play.hub);
+    const double rss = ResidentMb(), peak = PeakResidentMb();
+    state.counters["rss_mb"] = rss;
+    state.counters["peak_rss_mb"] = peak;
+    std::fprintf(stderr, "memory after %s on %s: %.0f MB resident, %.0f MB at the peak so far\n", levelId,
+                 play.device.c_str(), rss, peak);
+    if (stickersAtOnce == 0) return;
     state.counters["stickers_at_once"] = play.stickersAtOnce;
     if (play.stickersAtOnce < stickersAtOnce)
         state.SkipWithError(("only " + std::to_string(play.stickersAtOnce) + " of " + std::to_string(stickersAtOnce) +
@@ -226,13 +302,26 @@ void BM_AutoplayLevel(benchmark::State& state, const char* levelId, bool render,
                                 .c_str());
 }
 
-}  // namespace
+// Level by level, each on every path before the next, so that the memory printed after
+// each shows whether it stays flat.
+const bool registered = [] {
+    struct Play {
+        const char* name;
+        const char* level;
+        int stickers;
+    };
+    struct Way {
+        const char* name;
+        Path path;
+    };
+    for (const Play& p : {Play{"PaintIntro", "level_01", 0}, Play{"FiveStickers", "level_15", 5}, Play{"Stencil", "level_10", 0},
+                          Play{"CutPhase", "level_03", 0}})
+        for (const Way& w : {Way{"Window", Path::Window}, Way{"OffScreenGL", Path::OffScreenGL}, Way{"NullDevice", Path::Null}})
+            benchmark::RegisterBenchmark((std::string("BM_AutoplayLevel/") + p.name + "_" + w.name).c_str(), BM_AutoplayLevel,
+                                         p.level, w.path, p.stickers)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+    return true;
+}();
 
-BENCHMARK_CAPTURE(BM_AutoplayLevel, PaintIntro_OffScreenGL, "level_01", true, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_AutoplayLevel, PaintIntro_NullDevice, "level_01", false, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_AutoplayLevel, Stencil_OffScreenGL, "level_10", true, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_AutoplayLevel, Stencil_NullDevice, "level_10", false, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_AutoplayLevel, FiveStickers_OffScreenGL, "level_15", true, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_AutoplayLevel, FiveStickers_NullDevice, "level_15", false, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_AutoplayLevel, CutPhase_OffScreenGL, "level_03", true, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_AutoplayLevel, CutPhase_NullDevice, "level_03", false, 0)->Unit(benchmark::kMillisecond)->Iterations(1);
+}  // namespace

@@ -2,6 +2,7 @@
 // ~200 lit props, and the painter's per-frame texture upload.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,26 @@ struct PropScene {
     std::vector<Transform*> props;
 };
 
+// A notebook whose cover is a 1024² texture, and a 128² stamp that lands somewhere new
+// on it each frame.
+struct CoverScene : PropScene {
+    CoverScene() : PropScene(0) {
+        auto& book = world.CreateGameObject("Notebook");
+        book.AddComponent<MeshFilter>().SetSharedMesh(
+            std::make_shared<Mesh>(MeshKit::RoundedBox({6, 0.3f, 8}, 0.1f, 4)));
+        auto material = std::make_shared<Material>(ShaderKind::Lit);
+        material->mainTexture = cover;
+        book.AddComponent<MeshRenderer>().SetSharedMaterial(material);
+    }
+    void Stamp(int frame) {
+        const int x = (frame * 37) % (1024 - 128), y = (frame * 53) % (1024 - 128);
+        cover->UpdateRect(x, y, 128, 128, stamp.data());
+    }
+
+    std::shared_ptr<Texture> cover = std::make_shared<Texture>(1024, 1024);
+    std::vector<Color32> stamp = std::vector<Color32>(128 * 128, Color32{200, 120, 160, 255});
+};
+
 void BM_Render200LitMeshes(benchmark::State& state) {
     auto device = CreateHeadlessDevice(kWidth, kHeight);
     if (!device) {
@@ -79,23 +100,48 @@ void BM_PaintStampUpload(benchmark::State& state) {
         state.SkipWithError("no off-screen OpenGL");
         return;
     }
-    PropScene scene(0);
-    auto cover = std::make_shared<Texture>(1024, 1024);
-    auto& book = scene.world.CreateGameObject("Notebook");
-    book.AddComponent<MeshFilter>().SetSharedMesh(std::make_shared<Mesh>(MeshKit::RoundedBox({6, 0.3f, 8}, 0.1f, 4)));
-    auto material = std::make_shared<Material>(ShaderKind::Lit);
-    material->mainTexture = cover;
-    book.AddComponent<MeshRenderer>().SetSharedMaterial(material);
-    std::vector<Color32> stamp(128 * 128, Color32{200, 120, 160, 255});
+    CoverScene scene;
     int frame = 0;
     for (auto _ : state) {
-        const int x = (frame * 37) % (1024 - 128), y = (frame * 53) % (1024 - 128);
-        cover->UpdateRect(x, y, 128, 128, stamp.data());
+        scene.Stamp(frame);
         scene.camera->Render();
         device->Finish();
         ++frame;
     }
 }
 BENCHMARK(BM_PaintStampUpload)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A dirty 128² rectangle of the 1024² cover uploaded, with the frame that drew the cover
+// still being drawn (as in play, one frame in flight) or with the GPU idle.
+void PaintUpload(benchmark::State& state, bool idle) {
+    auto device = CreateHeadlessDevice(kWidth, kHeight);
+    if (!device) {
+        state.SkipWithError("no off-screen OpenGL");
+        return;
+    }
+    CoverScene scene;
+    int frame = 0;
+    double uploadMs = 0;
+    for (auto _ : state) {
+        scene.Stamp(frame);
+        if (idle) device->Finish();
+        const auto begin = std::chrono::steady_clock::now();
+        scene.cover->Apply();
+        uploadMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        scene.camera->Render();
+        device->EndFrame();
+        ++frame;
+    }
+    state.counters["upload_ms"] = uploadMs / static_cast<double>(state.iterations());
+}
+
+void BM_CoverUploadWhileDrawn(benchmark::State& state) { PaintUpload(state, false); }
+void BM_CoverUploadIdle(benchmark::State& state) { PaintUpload(state, true); }
+BENCHMARK(BM_CoverUploadWhileDrawn)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoverUploadIdle)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

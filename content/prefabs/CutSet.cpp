@@ -4,6 +4,7 @@
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/UiKit.h"
+#include "content/prefabs/ThumbnailStrip.h"
 #include "content/prefabs/UiParts.h"
 #include "content/prefabs/UiSprites.h"
 #include "engine/anim/ParticleSprites.h"
@@ -12,10 +13,7 @@
 #include "engine/render/MeshKit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/core/audio/SoundButton.h"
 #include "game/levels/Assets.h"
 #include "game/play/LoadSprite.h"
@@ -196,28 +194,9 @@ void Chooser(Scene& scene, RectTransform& canvas, CutSet& set, CutStep& step) {
     panel.gameObject().SetActive(false);
     Caption(scene, "Title", Ref<Transform>(&panel), {0, 640}, {900, 90}, "Pick your pages", 64, kInk);
 
-    RectTransform& card = Ui(scene, "Page List", Ref<Transform>(&panel));
-    card.SetAnchors({0, 0}, {1, 0});
-    card.SetPivot({0.5f, 0.0f});
-    card.SetSizeDelta({-60.0f, 330.0f});
-    card.SetAnchoredPosition({0.0f, 36.0f});
-    Picture(card, UiSprites::RoundedRect(56), Hex("#FFF7F0"), Image::Type::Sliced);
-    RectTransform& viewport = Stretched(scene, "Viewport", Ref<Transform>(&card), 20.0f);
-    viewport.gameObject().AddComponent<RectMask>();
-    RectTransform& content = Ui(scene, "Content", Ref<Transform>(&viewport));
-    content.SetAnchors({0, 0}, {0, 1});
-    content.SetPivot({0.0f, 0.5f});
-    content.SetSizeDelta({0.0f, 0.0f});
-    LayoutGroup& row = content.gameObject().AddComponent<LayoutGroup>();
-    row.axis = LayoutGroup::Axis::Horizontal;
-    row.spacing = 22.0f;
-    row.padding.left = row.padding.right = 10.0f;
-    row.fitContent = true;
-    ScrollRect& scroll = card.gameObject().AddComponent<ScrollRect>();
-    scroll.content = &content;
-    scroll.viewport = &viewport;
-    scroll.horizontal = true;
-    scroll.vertical = false;
+    ThumbnailStrip strip = BuildThumbnailStrip(scene, "Page List", Ref<Transform>(&panel),
+                                               {330.0f, Hex("#FFF7F0"), 20.0f, 22.0f, 10.0f});
+    RectTransform& content = *strip.content;
 
     // The thumbnail template: a white tile, the page, a frame when chosen, a lock badge.
     RectTransform& item = Centred(scene, "Page Item", Ref<Transform>(&content), Vector2::zero, {210, 280});

@@ -31,6 +31,7 @@ std::string_view KeyOf(Tool tool) {
     switch (tool) {
         case Tool::Stickers: return PrefKeys::TutorialStickers;
         case Tool::Stencil: return PrefKeys::TutorialStencil;
+        case Tool::Clip: return PrefKeys::TutorialClip;
         case Tool::Spray: break;
     }
     return PrefKeys::TutorialSpray;
@@ -40,6 +41,7 @@ const char* WordsOf(Tool tool) {
     switch (tool) {
         case Tool::Stickers: return "Tap a sticker, then drag it onto the cover!";
         case Tool::Stencil: return "Spray through the sheet, then let go!";
+        case Tool::Clip: return "Tap a picture for the cover, then Next to print it!";
         case Tool::Spray: break;
     }
     return "Slide your finger to spray!";

@@ -1,5 +1,6 @@
 #pragma once
-// The first time a player meets a tool (the spray, the stickers, a stencil) a hint says
+// The first time a player meets a tool (the spray, the stickers, a stencil, the cover
+// pictures) a hint says
 // what to do and a cartoon hand follows their finger; the hint steps aside while the
 // screen is touched. Once that step is finished the tool is known for good (a saved
 // flag per tool) and the tutorial never shows for it again. For the spray a dashed line
@@ -14,7 +15,7 @@
 
 namespace bindery::content {
 
-enum class Tool { Spray, Stickers, Stencil };
+enum class Tool { Spray, Stickers, Stencil, Clip };
 
 struct FirstUseTutorial {
     engine::Ref<engine::GameObject> root;         // hidden; carries Tutorials

@@ -1,6 +1,7 @@
 #include "content/prefabs/HudArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -239,8 +240,18 @@ std::shared_ptr<engine::Sprite> DrawIcon(StateType type) {
 
 }  // namespace
 
+// Every picture here is a function-local static, drawn once, so that the launch can
+// draw them on a worker while a scene on the main thread asks for one: that caller then
+// waits for just the picture it asked for.
 std::shared_ptr<engine::Sprite> StepIcon(StateType type) {
-    return Drawn(type, [type] { return DrawIcon(type); });
+    constexpr size_t kTypes = EnumNames<StateType>::names.size();
+    static const auto icons = [] {
+        std::array<std::shared_ptr<engine::Sprite>, kTypes> drawn;
+        for (size_t i = 0; i < kTypes; ++i) drawn[i] = DrawIcon(static_cast<StateType>(i));
+        return drawn;
+    }();
+    const auto index = static_cast<size_t>(type);
+    return index < kTypes ? icons[index] : DrawIcon(type);
 }
 
 std::shared_ptr<engine::Sprite> Tick() {
@@ -364,7 +375,9 @@ std::shared_ptr<engine::Texture> DrawFace(Emoji mood) {
 }  // namespace
 
 std::shared_ptr<engine::Texture> EmojiFace(Emoji mood) {
-    return Drawn(mood, [mood] { return DrawFace(mood); });
+    static const std::shared_ptr<engine::Texture> angry = DrawFace(Emoji::Angry);
+    static const std::shared_ptr<engine::Texture> happy = DrawFace(Emoji::Happy);
+    return mood == Emoji::Happy ? happy : angry;
 }
 
 void DrawAll() {

@@ -33,7 +33,9 @@ std::shared_ptr<engine::Sprite> Pill(int width, int height);
 std::shared_ptr<engine::Texture> EmojiFace(Emoji mood);
 
 // Draws every picture above that each level shows (all but the pills, which are quick),
-// so that a level's first frame finds them drawn; the game does this at launch.
+// so that a level's first frame finds them drawn; the game does this on a worker thread
+// from launch. Safe beside calls of the functions above on another thread: each picture
+// is drawn once, and a caller asking for one being drawn waits for it.
 void DrawAll();
 
 }  // namespace bindery::content::HudArt

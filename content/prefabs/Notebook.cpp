@@ -60,7 +60,8 @@ NotebookParts BuildNotebook(Scene& scene, Ref<Transform> parent) {
     // Hidden until level play shows it; its parts wake together, fields already set.
     book.SetActive(false);
     Transform& root = book.transform();
-    Prop(scene, "Pages", MeshKit::RoundedBox({1.36f, 0.1f, 1.96f}, 0.02f, 2), Paint(Hex("#FFFDF7")), Ref<Transform>(root));
+    GameObject& pages =
+        Prop(scene, "Pages", MeshKit::RoundedBox({1.36f, 0.1f, 1.96f}, 0.02f, 2), Paint(Hex("#FFFDF7")), Ref<Transform>(root));
 
     auto coverMesh = std::make_shared<Mesh>(MeshKit::RoundedBox(kCoverSize, 0.015f, 3, MeshKit::BoxUv::Unwrap));
     coverMesh->name = "Cover";
@@ -80,6 +81,7 @@ NotebookParts BuildNotebook(Scene& scene, Ref<Transform> parent) {
     grid.Generator();
 
     NotebookParts parts;
+    parts.pages = &pages;
     parts.stamp = &Stamp(scene, "Cover Stamp", root);
 
     TestPaint& fillStamp = Stamp(scene, "Cover Fill", root);
@@ -102,5 +104,7 @@ NotebookParts BuildNotebook(Scene& scene, Ref<Transform> parent) {
     parts.controller = &controller;
     return parts;
 }
+
+Rect CoverTopUv() { return MeshKit::UnwrapTop(kCoverSize); }
 
 }  // namespace bindery::content

@@ -27,8 +27,13 @@ struct NotebookParts {
     NoteBookController* controller = nullptr;
     TestPaint* stamp = nullptr;  // Cover Stamp
     Fill* fill = nullptr;        // Cover Fill
+    engine::GameObject* pages = nullptr;  // Pages
 };
 
 NotebookParts BuildNotebook(engine::Scene& scene, engine::Ref<engine::Transform> parent = {});
+
+// The part of the cover's painted texture (and so of a finished book's picture) that
+// shows on its top: the book on a hub shelf shows just that.
+engine::Rect CoverTopUv();
 
 }  // namespace bindery::content

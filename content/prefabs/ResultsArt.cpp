@@ -1,6 +1,7 @@
 #include "content/prefabs/ResultsArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/prefabs/Drawn.h"
@@ -165,7 +166,11 @@ std::shared_ptr<engine::Sprite> StarSlot() {
 }
 
 std::shared_ptr<engine::Sprite> Face(int mood) {
-    return Drawn(mood, [mood] { return DrawFace(mood); });
+    // Function-local statics, like every picture here, so the launch can draw them on a
+    // worker while the main thread asks for one (it then waits for that one).
+    static const std::array<std::shared_ptr<engine::Sprite>, 3> faces{DrawFace(0), DrawFace(1), DrawFace(2)};
+    if (mood >= 0 && mood < 3) return faces[static_cast<size_t>(mood)];
+    return Drawn(mood, [mood] { return DrawFace(mood); });  // never drawn at launch, so main thread only
 }
 
 std::shared_ptr<engine::Sprite> Dial() {

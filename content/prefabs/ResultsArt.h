@@ -22,6 +22,9 @@ std::shared_ptr<engine::Sprite> Dial();
 // A needle pointing left from the right end of its picture (the dial's centre).
 std::shared_ptr<engine::Sprite> Needle();
 
+// Draws every picture above; the game does this on a worker thread from launch. Safe
+// beside calls of the functions above on another thread: each picture is drawn once,
+// and a caller asking for one being drawn waits for it.
 void DrawAll();
 
 }  // namespace bindery::content::ResultsArt

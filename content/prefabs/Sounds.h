@@ -1,5 +1,7 @@
 #pragma once
-// The game's clips, synthesised once on first use and shared by every scene.
+// The game's clips, shared by every scene: rendered into WAV files at build time
+// (content/tools/BakeSounds.cpp) and read on first use; a sound whose file is not to be
+// had (a copy installed without them) is synthesised then instead.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -17,6 +19,8 @@ struct SoundBank {
     engine::AudioClip music;    // background music (loop)
     // The plop a little lower and higher too: a sound heard again and again varies.
     std::vector<engine::AudioClip> plops;
+    engine::AudioClip punch;    // the punch machine's legs
+    engine::AudioClip stitch;   // a stitch drawn
 };
 
 const SoundBank& Sounds();

@@ -1,13 +1,18 @@
 #include "content/prefabs/Stencils.h"
 
+#include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "content/prefabs/Drawn.h"
 #include "content/prefabs/StencilArt.h"
 #include "content/prefabs/StencilSheet.h"
+#include "engine/core/Background.h"
+#include "engine/core/ThreadPriority.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "game/levels/Assets.h"
@@ -156,34 +161,75 @@ std::shared_ptr<engine::Texture> Picture(const engine::Bitmap& bitmap, std::stri
 
 // The art is drawn once per run for what it is drawn from (content/prefabs/Drawn.h):
 // a template built again in a new world, or a design sharing a sheet, draws nothing.
-std::vector<std::tuple<Cut, float, float, float, float>> HolesKey(const std::vector<Hole>& holes) {
-    std::vector<std::tuple<Cut, float, float, float, float>> key;
+using HolesKeyType = std::vector<std::tuple<Cut, float, float, float, float>>;
+using ColourKeyType = std::tuple<float, float, float, float>;
+
+HolesKeyType HolesKey(const std::vector<Hole>& holes) {
+    HolesKeyType key;
     for (const Hole& hole : holes) key.emplace_back(hole.cut, hole.at.x, hole.at.y, hole.size, hole.turn);
     return key;
 }
 
+// Every design's pictures, drawn on a worker thread from launch on, so that a stencil
+// level's first frame only turns finished pictures into textures. Drawing is pure
+// arithmetic on what each picture is drawn from, which the main thread gathers first.
+struct BakedArt {
+    std::map<std::tuple<HolesKeyType, ColourKeyType>, engine::Bitmap> sheets;
+    std::map<HolesKeyType, engine::Bitmap> openings;
+    std::map<std::tuple<ColourKeyType, unsigned>, engine::Bitmap> splatters;
+    std::map<std::tuple<ColourKeyType, ColourKeyType>, engine::Bitmap> ginghams;
+    engine::Bitmap rainbow;
+};
+
+std::shared_future<std::shared_ptr<BakedArt>>& Bakery() {
+    static std::shared_future<std::shared_ptr<BakedArt>> baking;
+    return baking;
+}
+
+// The baked picture for key, taken out of the bake (its texture is kept from then on),
+// or what draw() makes when the bake has none (a palette that changed since launch).
+// Waits for the bake when it is still going.
+template <class Map, class Draw>
+engine::Bitmap BakedOr(Map BakedArt::*pictures, const typename Map::key_type& key, Draw draw) {
+    if (Bakery().valid())
+        if (auto node = ((*Bakery().get()).*pictures).extract(key)) return std::move(node.mapped());
+    return draw();
+}
+
 std::shared_ptr<engine::Sprite> SheetArt(const std::vector<Hole>& holes, const engine::Color& tint) {
-    return Drawn(std::tuple{HolesKey(holes), ColourKey(tint)},
-                 [&] { return engine::Sprite::Create(Picture(StencilArt::Sheet(holes, tint), "Sheet Art")); });
+    const auto key = std::tuple{HolesKey(holes), ColourKey(tint)};
+    return Drawn(key, [&] {
+        return engine::Sprite::Create(
+            Picture(BakedOr(&BakedArt::sheets, key, [&] { return StencilArt::Sheet(holes, tint); }), "Sheet Art"));
+    });
 }
 
 std::shared_ptr<engine::Texture> SheetOpenings(const std::vector<Hole>& holes) {
-    return Drawn(HolesKey(holes), [&] { return Picture(StencilArt::Mask(holes), "Sheet Openings"); });
+    const HolesKeyType key = HolesKey(holes);
+    return Drawn(key, [&] {
+        return Picture(BakedOr(&BakedArt::openings, key, [&] { return StencilArt::Mask(holes); }), "Sheet Openings");
+    });
 }
 
 std::shared_ptr<engine::Sprite> Splatter(const engine::Color& colour, unsigned seed) {
-    return Drawn(std::tuple{ColourKey(colour), seed},
-                 [&] { return engine::Sprite::Create(Picture(StencilArt::Splatter(colour, seed), "Splatter")); });
+    const auto key = std::tuple{ColourKey(colour), seed};
+    return Drawn(key, [&] {
+        return engine::Sprite::Create(
+            Picture(BakedOr(&BakedArt::splatters, key, [&] { return StencilArt::Splatter(colour, seed); }), "Splatter"));
+    });
 }
 
 std::shared_ptr<engine::Texture> Rainbow() {
-    static const std::shared_ptr<engine::Texture> drawn = Picture(StencilArt::Rainbow(), "Rainbow");
+    static const std::shared_ptr<engine::Texture> drawn =
+        Picture(Bakery().valid() ? std::move(Bakery().get()->rainbow) : StencilArt::Rainbow(), "Rainbow");
     return drawn;
 }
 
 std::shared_ptr<engine::Texture> Gingham(const engine::Color& warp, const engine::Color& weft) {
-    return Drawn(std::tuple{ColourKey(warp), ColourKey(weft)},
-                 [&] { return Picture(StencilArt::Gingham(warp, weft), "Gingham"); });
+    const auto key = std::tuple{ColourKey(warp), ColourKey(weft)};
+    return Drawn(key, [&] {
+        return Picture(BakedOr(&BakedArt::ginghams, key, [&] { return StencilArt::Gingham(warp, weft); }), "Gingham");
+    });
 }
 
 void Build(const DesignPlan& plan, engine::GameObject& root) {
@@ -222,6 +268,52 @@ void Build(const DesignPlan& plan, engine::GameObject& root) {
 }
 
 }  // namespace
+
+// What each design's pictures are drawn from, gathered on the main thread (the
+// palettes come through the resource store), then drawn on a worker.
+void BakeStencilArt() {
+    if (Bakery().valid()) return;
+    struct Sheet {
+        std::vector<Hole> holes;
+        engine::Color tint;
+    };
+    struct Splat {
+        engine::Color colour;
+        unsigned seed;
+    };
+    std::vector<Sheet> sheets;
+    std::vector<Splat> splats;
+    std::vector<std::pair<engine::Color, engine::Color>> ginghams;
+    for (const DesignPlan& plan : Plans()) {
+        const auto table = Assets::LoadColorTable(plan.palette);
+        const ColorTable* palette = table.get();
+        for (const SheetPlan& sheet : plan.sheets) {
+            const int look = plan.print ? static_cast<int>(palette ? palette->allColor.size() : 0) - 1 : sheet.colour;
+            sheets.push_back({sheet.holes, PaletteColour(palette, look)});
+        }
+        unsigned seed = 1;
+        for (int colour : plan.splatters) splats.push_back({PaletteColour(palette, colour), seed++});
+        if (plan.print) ginghams.emplace_back(PaletteColour(palette, 2), PaletteColour(palette, 3));
+    }
+    Bakery() = engine::RunAheadOfNeed([sheets = std::move(sheets), splats = std::move(splats),
+                                               ginghams = std::move(ginghams)] {
+                   engine::MakeThisThreadBackground();  // a stencil level is minutes away
+                   auto baked = std::make_shared<BakedArt>();
+                   BakedArt& art = *baked;
+                   for (const Sheet& sheet : sheets) {
+                       const HolesKeyType holes = HolesKey(sheet.holes);
+                       art.sheets.try_emplace({holes, ColourKey(sheet.tint)}, StencilArt::Sheet(sheet.holes, sheet.tint));
+                       if (!art.openings.count(holes)) art.openings.emplace(holes, StencilArt::Mask(sheet.holes));
+                   }
+                   for (const Splat& splat : splats)
+                       art.splatters.try_emplace({ColourKey(splat.colour), splat.seed},
+                                                 StencilArt::Splatter(splat.colour, splat.seed));
+                   for (const auto& [warp, weft] : ginghams)
+                       art.ginghams.try_emplace({ColourKey(warp), ColourKey(weft)}, StencilArt::Gingham(warp, weft));
+                   art.rainbow = StencilArt::Rainbow();
+                   return baked;
+               }).share();
+}
 
 void RegisterStencilTemplates() {
     for (const DesignPlan& plan : Plans())

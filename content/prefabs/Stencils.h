@@ -22,5 +22,8 @@ inline constexpr engine::Vector3 kStencilPosition{0.0f, 0.095f, 0.0f};
 
 // Once per run: registering again would build every template afresh.
 void RegisterStencilTemplates();
+// Starts drawing every design's art on a worker thread, at launch, so that no level's
+// frame draws it; the templates take the pictures from there. Once per run.
+void BakeStencilArt();
 
 }  // namespace bindery::content

@@ -4,10 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "content/prefabs/BendableSheet.h"
 #include "content/prefabs/Notebook.h"
 #include "content/prefabs/Props.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/Stencils.h"
+#include "content/prefabs/ThumbnailStrip.h"
 #include "content/prefabs/UiParts.h"
 #include "content/prefabs/UiSprites.h"
 #include "engine/geometry/Bend.h"
@@ -17,9 +19,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/core/audio/PlayRandomSound.h"
 #include "game/core/ui/ScaleButton.h"
 #include "game/levels/Assets.h"
@@ -53,30 +52,7 @@ struct Colors {
 };
 
 // A flat sheet in XZ facing +Y, u along +X and v along +Z, cut into strips along x.
-std::shared_ptr<Mesh> SheetMesh() {
-    std::vector<Vector3> points, normals;
-    std::vector<Vector2> uv;
-    for (int row = 0; row < 2; ++row)
-        for (int i = 0; i <= kSheetSegments; ++i) {
-            const float u = float(i) / float(kSheetSegments);
-            points.push_back({(u - 0.5f) * kSheetWidth, 0.0f, (float(row) - 0.5f) * kSheetDepth});
-            normals.push_back(Vector3::up);
-            uv.push_back({u, float(row)});
-        }
-    std::vector<std::uint32_t> indices;
-    const auto next = std::uint32_t(kSheetSegments + 1);
-    for (std::uint32_t i = 0; i < std::uint32_t(kSheetSegments); ++i) {
-        indices.insert(indices.end(), {i, i + next, i + 1});
-        indices.insert(indices.end(), {i + 1, i + next, i + next + 1});
-    }
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = "Transfer Sheet";
-    mesh->SetVertices(std::move(points));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUv(std::move(uv));
-    mesh->SetTriangles(std::move(indices));
-    return mesh;
-}
+std::shared_ptr<Mesh> SheetMesh() { return BendableSheet("Transfer Sheet", kSheetWidth, kSheetDepth, kSheetSegments); }
 
 }  // namespace
 
@@ -139,29 +115,11 @@ StickerList BuildStickerList(Scene& scene, RectTransform& canvas) {
     unselect.gameObject().SetActive(false);
     RectTransform& layer = Stretched(scene, "Sticker Layer", Ref<Transform>(&canvas));
 
-    RectTransform& card = Ui(scene, "Sticker List", Ref<Transform>(&canvas));
+    ThumbnailStrip strip = BuildThumbnailStrip(scene, "Sticker List", Ref<Transform>(&canvas),
+                                               {kCardHeight, colors.card, 18.0f, 18.0f, 6.0f});
+    RectTransform& card = *strip.card;
+    RectTransform& content = *strip.content;
     card.gameObject().SetActive(false);
-    card.SetAnchors({0, 0}, {1, 0});
-    card.SetPivot({0.5f, 0.0f});
-    card.SetSizeDelta({-60.0f, kCardHeight});
-    card.SetAnchoredPosition({0.0f, 36.0f});
-    Picture(card, UiSprites::RoundedRect(56), colors.card, Image::Type::Sliced);  // drags scroll the row
-    RectTransform& viewport = Stretched(scene, "Viewport", Ref<Transform>(&card), 18.0f);
-    viewport.gameObject().AddComponent<RectMask>();
-    RectTransform& content = Ui(scene, "Content", Ref<Transform>(&viewport));
-    content.SetAnchors({0, 0}, {0, 1});
-    content.SetPivot({0.0f, 0.5f});
-    content.SetSizeDelta({0.0f, 0.0f});
-    LayoutGroup& row = content.gameObject().AddComponent<LayoutGroup>();
-    row.axis = LayoutGroup::Axis::Horizontal;
-    row.spacing = 18.0f;
-    row.padding.left = row.padding.right = 6.0f;
-    row.fitContent = true;
-    ScrollRect& scroll = card.gameObject().AddComponent<ScrollRect>();
-    scroll.content = &content;
-    scroll.viewport = &viewport;
-    scroll.horizontal = true;
-    scroll.vertical = false;
 
     StickerTemplates templates = BuildStickerTemplates(scene, layer, content);
     ListDecal& list = card.gameObject().AddComponent<ListDecal>();

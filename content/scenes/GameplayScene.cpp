@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/prefabs/BindingTools.h"
+#include "content/prefabs/ClipChooser.h"
 #include "content/prefabs/CutSet.h"
 #include "content/prefabs/Fader.h"
 #include "content/prefabs/FirstUseTutorial.h"
@@ -31,8 +33,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshKit.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/Cooldown.h"
 #include "game/core/audio/BackgroundMusic.h"
+#include "game/core/audio/SoundManager.h"
 #include "game/core/camera/CameraControl.h"
 #include "game/core/camera/CameraPreset.h"
 #include "game/core/camera/CameraState.h"
@@ -173,6 +178,10 @@ struct Stage {
     Ref<ListDecal> stickers;
     Ref<RectTransform> endPopup;
     FirstUseTutorial tutorial;
+    std::shared_ptr<const CameraPreset> bind;
+    Ref<NoteBookController> notebook;
+    ClipChooser clips;
+    Ref<ParticleSystem> printBurst;
     Ref<WinPanel> winPanel;
 };
 
@@ -299,17 +308,97 @@ GameState::State StencilHooks(const Stage& stage) {
     return stencil;
 }
 
-// Until the binding tools exist the chosen binding is done at once, and the sparkle
-// offer follows at the pointer's release.
-GameState::State BindingStandInHooks(StateType type) {
-    GameState::State binding = Hooks(type);
-    binding.Event.onStart.AddListener([type] {
-        GameState* game = GameState::Instance();
-        if (!game) return;
-        if (type == StateType::Punch) game->isWin = true;
-        game->canShowSpark = true;
+void PlaySound(const AudioClip& clip) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(clip);
+}
+
+// Cover pictures: the chooser comes out and the sheet rolls the first pick in; the next
+// button shows whenever a picture lies flat on the cover, and confirms it: leaving the
+// step prints it.
+GameState::State ClipHooks(const Stage& stage) {
+    GameState::State clip = Hooks(StateType::Clip);
+    clip.Event.onStart.AddListener([stage] {
+        SetShown(stage.hud.next, false);
+        SetShown(stage.palette, false);
+        if (ListClip* list = stage.clips.list.Get()) list->gameObject().SetActive(true);
+        stage.tutorial.Show(Tool::Clip);
+        ToPreset(stage.sticker);
     });
-    return binding;
+    clip.Event.onNext.AddListener([stage] {
+        if (ClipImageController* sheet = stage.clips.sheet.Get(); sheet && sheet->haveOld) {
+            sheet->Paint();
+            PlaySound(Sounds().plop);
+            if (ParticleSystem* burst = stage.printBurst.Get()) burst->Play();
+        }
+        if (ListClip* list = stage.clips.list.Get()) list->gameObject().SetActive(false);
+        stage.tutorial.Finish(Tool::Clip);
+    });
+    return clip;
+}
+
+void WireClipList(const Stage& stage) {
+    ListClip* list = stage.clips.list.Get();
+    if (!list) return;
+    list->onChoose.AddListener([next = stage.hud.next] {
+        SetShown(next, false);
+        PlaySound(Sounds().whoosh);
+    });
+    list->onShown.AddListener([next = stage.hud.next] { SetShown(next, true); });
+}
+
+// Sparkles over the cover when a picture is printed on it.
+ParticleSystem& PrintBurst(Scene& scene, Transform& book) {
+    GameObject& burst = scene.CreateGameObject("Print Sparkles", Ref<Transform>(book));
+    burst.transform().SetLocalPosition({0, 0.2f, 0});
+    ParticleSystem& twinkles = ParticlePresets::SparkleTwinkles(burst);
+    twinkles.main.playOnAwake = false;
+    twinkles.main.looping = false;
+    twinkles.main.duration = 0.6f;
+    twinkles.emission.rateOverTime = 40.0f;
+    twinkles.shape.radius = 0.8f;
+    return twinkles;
+}
+
+// The spring route: the notebook goes to its binding pose and the punch machine comes
+// in (showing the cover on its card); when the machine has left, the spring and its
+// hint come out.
+GameState::State PunchHooks(const Stage& stage, const PunchRig& rig) {
+    GameState::State punch = Hooks(StateType::Punch);
+    const Ref<Binding> machine(rig.machine);
+    const Ref<PunchBook> card(rig.card);
+    punch.Event.onStart.AddListener([stage, machine, card] {
+        NoteBookController* book = stage.notebook.Get();
+        if (book) book->MoveToBinding();
+        ToPreset(stage.bind);
+        if (card && book && book->target)
+            if (auto* cover = book->target->GetComponent<Renderer>())
+                if (auto material = cover->sharedMaterial()) card->ChangeTexture(material->mainTexture);
+        if (machine) machine->Show();
+    });
+    const Ref<GameObject> spring(rig.spring), hint(rig.springHint);
+    rig.machine->onHide.AddListener([spring, hint] {
+        SetShown(spring, true);
+        SetShown(hint, true);
+    });
+    return punch;
+}
+
+// The sewing route: the notebook goes to its binding pose, then the needle, the
+// stitches and the hint come out.
+GameState::State NeedleHooks(const Stage& stage, const SewRig& rig) {
+    GameState::State needle = Hooks(StateType::Needle);
+    const Ref<GameObject> group(rig.group);
+    const Ref<GameObject> hint(rig.needle->tutorial);
+    needle.Event.onStart.AddListener([stage, group, hint] {
+        NoteBookController* book = stage.notebook.Get();
+        if (book) book->MoveToBinding();
+        ToPreset(stage.bind);
+        Cooldown::Create(book ? book->durationToBind : 0.0f, [group, hint] {
+            SetShown(group, true);
+            SetShown(hint, true);
+        }, {}, true);
+    });
+    return needle;
 }
 
 // The last step: the player picks spring or sewing.
@@ -415,6 +504,9 @@ void BuildGameplay(Scene& scene) {
     SparkleCaption(spark);
     const Ref<GameObject> wallet = BuildWalletLabel(canvas);
     EndPopup endPopup = BuildEndPopup(scene, canvas);
+    const PunchRig punchRig = BuildPunchRig(scene, canvas, *notebook.controller, notebook.pages, notebook.controller->bindPos);
+    const SewRig sewRig = BuildSewRig(scene, canvas, notebook.controller->bindPos);
+    ClipChooser clips = BuildClipChooser(scene, canvas, Ref<Transform>(book));
     // The can and the palette come out with the paint step.
     can.spray->gameObject().SetActive(false);
     palette.row->SetActive(false);
@@ -459,17 +551,22 @@ void BuildGameplay(Scene& scene) {
                 stickers.list,
                 endPopup.popup,
                 BuildFirstUseTutorial(scene, canvas, Ref<Transform>(book)),
+                CameraPresets::Load("Camera Presets/Bind"),
+                notebook.controller,
+                clips,
+                Ref<ParticleSystem>(&PrintBurst(scene, book)),
                 {}};
     const float photoFov = stage.success ? stage.success->fov : camera.fieldOfView;
     stage.winPanel = BuildWinScreen(scene, canvas, game, camera, photoFov, wallet);
     game.states.push_back(PaintHooks(stage));
     game.states.push_back(PassThroughHooks(StateType::Dry, stage));
     game.states.push_back(DecalHooks(stage));
-    game.states.push_back(BindingStandInHooks(StateType::Punch));
+    game.states.push_back(PunchHooks(stage, punchRig));
     game.states.push_back(StencilHooks(stage));
-    game.states.push_back(BindingStandInHooks(StateType::Needle));
+    game.states.push_back(NeedleHooks(stage, sewRig));
     game.states.push_back(EndHooks(stage));
-    game.states.push_back(PassThroughHooks(StateType::Clip, stage));
+    game.states.push_back(ClipHooks(stage));
+    WireClipList(stage);
     WireWin(game, stage);
     // Each stencil sheet asks for its own colour: the badge and the bar follow the one in front.
     game.onStencilSheet.AddListener([stage] {

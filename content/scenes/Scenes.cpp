@@ -1,21 +1,26 @@
 #include "content/scenes/Scenes.h"
 
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "content/prefabs/AdOverlay.h"
 #include "content/prefabs/CutSet.h"
 #include "content/prefabs/EndPopup.h"
+#include "content/prefabs/HubLevelList.h"
+#include "content/prefabs/HubShop.h"
 #include "content/prefabs/HudArt.h"
 #include "content/prefabs/Stencils.h"
 #include "content/prefabs/PlayHud.h"
 #include "content/prefabs/ResultsArt.h"
+#include "content/prefabs/ResultsSounds.h"
 #include "content/prefabs/RatePrompt.h"
 #include "content/prefabs/SaveNotice.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/WinScreen.h"
 #include "engine/app/Application.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "game/autoplay/Autoplay.h"
@@ -62,6 +67,22 @@ bool EveryLevelDone() {
     return true;
 }
 
+// The level screen's and the win panel's pictures and sounds, made on a worker from
+// launch so that neither the first frame nor a level's first frame makes them; a scene
+// that asks for one sooner waits for that one (see HudArt.h). The worker is joined when
+// the run ends. Without threads (the web build) each is drawn when first asked for.
+void DrawLaunchArtInBackground() {
+    static std::future<void> drawing;
+    if (drawing.valid()) return;
+    drawing = engine::RunAheadOfNeed([] {
+        HudArt::DrawAll();
+        DrawEndPopupArt();
+        ResultsArt::DrawAll();
+        for (int star = 0; star < 3; ++star) StarChime(star);  // the win panel's own sounds, likewise
+        ClaimSparkle();
+    });
+}
+
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
@@ -77,10 +98,9 @@ void OnStart(engine::World& world, const engine::Options& options) {
     if (options.ads) AdManager::SetMode(*options.ads);  // before the manager wakes
     BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
     BuildSaveNotice(world.ActiveScene());               // likewise: says when progress is not saved
-    Sounds();                                           // synthesised at launch, not in a level's first frame
-    HudArt::DrawAll();                                  // drawn at launch likewise: every level
-    DrawEndPopupArt();                                  // shows them, and they are drawn once per run
-    ResultsArt::DrawAll();
+    BakeStencilArt();                                   // on a worker, long before a stencil level
+    Sounds();                                           // read at launch, not in a level's first frame
+    DrawLaunchArtInBackground();                        // every level shows it; drawn once per run
     AdManager::Instance();                              // starts the SDK stand-ins at launch
     world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
         if (now != SceneNames::Gameplay) return;
@@ -91,11 +111,12 @@ void OnStart(engine::World& world, const engine::Options& options) {
         // Unseeded, the bot follows the game's own time-seeded draws.
         const auto seed = options.seed ? *options.seed : static_cast<std::uint32_t>(engine::Random::Range(0, 1 << 30));
         autoplay::Install(world, seed,
-                          {kSwatchName, kAskedStickersName, kLevelButtonPrefix, kDoneMark, kWinPanelName,
-                           {kContinueName, kBonusName, kMultiplierName}, kRatePanelName, kRateDismissName,
-                           kBladeGlowName, kPageChooserName, kPagesNextName});
-        // A headless bot run is over once the hub opens with every book made; in a
-        // window the bot plays on (it starts over) until the person closes it.
+                          {kSwatchName, kAskedStickersName, kLevelsButton, kCloseListButton, kShopButton,
+                           kCloseShopButton, kWinPanelName, {kContinueName, kBonusName, kMultiplierName},
+                           kRatePanelName, kRateDismissName, kBladeGlowName, kPageChooserName, kPagesNextName});
+        // A headless bot run is over once the hub opens with every book made; in a window
+        // the bot stays in the hub (a done level cannot be chosen again), still shopping
+        // when it can, until the person closes it.
         if (engine::Application::isHeadless) {
             world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
                 if (now != SceneNames::Room && now != SceneNames::StartRoom) return;

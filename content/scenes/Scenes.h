@@ -11,10 +11,6 @@
 namespace bindery::content {
 
 inline constexpr const char* kStartupScene = "Startup";
-// The hub's level buttons are named this followed by the level's number; a finished
-// level's label carries the done mark.
-inline constexpr const char* kLevelButtonPrefix = "Level ";
-inline constexpr const char* kDoneMark = "done";
 
 void RegisterScenes(engine::World& world);
 

@@ -24,7 +24,7 @@ Transform* FindPath(Transform& root, std::string_view path) {
 
 IAnimatable* FindAnimatable(const GameObject& object, std::string_view property, Component*& owner) {
     for (const auto& component : object.Components())
-        if (auto* animatable = dynamic_cast<IAnimatable*>(component.get()))
+        if (auto* animatable = ComponentCast<IAnimatable>(component.get()))
             if (animatable->GetAnimatedFloat(property)) {
                 owner = component.get();
                 return animatable;
@@ -166,7 +166,7 @@ void AnimatorBindings::Write(Slot& slot, Vector4 value) {
             break;
         }
         case Kind::Float:
-            if (auto* animatable = dynamic_cast<IAnimatable*>(slot.component.Get()))
+            if (auto* animatable = ComponentCast<IAnimatable>(slot.component.Get()))
                 animatable->SetAnimatedFloat(slot.property, value.x);
             break;
     }

@@ -51,10 +51,12 @@ void ParticleSystem::Clear(bool withChildren) {
 void ParticleSystem::Emit(int count) { Spawn(count); }
 
 void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
     if (main.playOnAwake) PlayOne();
 }
 
 void ParticleSystem::OnDisable() {
+    Renderer::OnDisable();
     run.playing = false;
     run.time = 0.0f;
     run.particles.clear();

@@ -88,6 +88,7 @@ const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal
 }  // namespace
 
 int RunApp(int argc, char** argv, const GameHooks& hooks) {
+    const auto launched = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = ParseCommandLine(args);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
@@ -185,7 +186,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     AudioDevice audio;
     Application::HandleStopSignals();  // after SDL is up, so that nothing replaces them
 
-    FrameStats stats;
+    FrameTimes stats;
     int exitCode = 0;
     {
         World world;
@@ -206,6 +207,13 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         });
         world.AddHook(FramePhase::Render, [&] { RenderCameras(world); });
         UIRenderer::Install(world);  // after the cameras: the UI lies on top
+        // Launch time: until the first frame of a scene after the start scene is drawn,
+        // the first one a player can touch.
+        std::optional<double> launchMs;
+        world.AddHook(FramePhase::Render, [&] {
+            if (launchMs || world.ActiveScene().Name() == hooks.startScene) return;
+            launchMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
+        });
         if (hooks.registerScenes) hooks.registerScenes(world);
         if (hooks.onStart) hooks.onStart(world, options);
         world.LoadScene(hooks.startScene);
@@ -246,7 +254,12 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
                 nlohmann::json report;
                 report["frames"] = stats.Count();
                 report["seconds"] = Time::time;
-                report["frameTimeMs"] = {{"p50", stats.Percentile(50)}, {"p99", stats.Percentile(99)}, {"max", stats.Max()}};
+                const auto summary = [](const FrameStats& s) {
+                    return nlohmann::json{{"p50", s.Percentile(50)}, {"p99", s.Percentile(99)}, {"max", s.Max()}};
+                };
+                report["frameTimeMs"] = summary(stats.wall);
+                report["frameCpuMs"] = summary(stats.cpu);
+                report["launchMs"] = launchMs ? nlohmann::json(*launchMs) : nlohmann::json();
                 report["scenes"] = world.SceneHistory();
                 report["log"] = runLog;
                 report["prefsWritten"] = PrefsJson(written);

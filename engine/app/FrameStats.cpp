@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace engine {
 
@@ -15,5 +16,21 @@ double FrameStats::Percentile(double p) const {
 }
 
 double FrameStats::Max() const { return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end()); }
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    // A platform with no clock per thread (the browser) gets the wall clock: its one
+    // thread is busy for the whole of a frame anyway.
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+FrameClock::FrameClock() : wallBegin(std::chrono::steady_clock::now()), cpuBegin(ThreadCpuMilliseconds()) {}
+
+void FrameClock::Stop(FrameTimes& into) const {
+    into.cpu.Add(ThreadCpuMilliseconds() - cpuBegin);
+    into.wall.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBegin).count());
+}
 
 }  // namespace engine

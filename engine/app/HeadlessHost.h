@@ -15,8 +15,11 @@ struct RunLimits {
 class HeadlessHost {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
-    // Until a limit is reached or the game asks to quit; records CPU time per frame.
-    void Run(World& world, const RunLimits& limits, FrameStats& stats);
+    // Until a limit is reached or the game asks to quit; records each frame's times.
+    void Run(World& world, const RunLimits& limits, FrameTimes& times);
+    // One fixed-step frame, its drawing closed on the current device (which waits when
+    // too many frames are still being drawn), timed into times.
+    static void Step(World& world, FrameTimes& times);
 };
 
 }  // namespace engine

@@ -33,9 +33,9 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) 
 WebHost::WebHost(std::string canvas_, bool fixedStep_)
     : canvas(std::move(canvas_)), fixedStep(fixedStep_), input(canvas) {}
 
-void WebHost::Run(World& w, FrameStats& s, std::function<void()> after, std::function<void()> stop) {
+void WebHost::Run(World& w, FrameTimes& t, std::function<void()> after, std::function<void()> stop) {
     world = &w;
-    stats = &s;
+    times = &t;
     afterFrame = std::move(after);
     onStop = std::move(stop);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
@@ -72,13 +72,16 @@ void WebHost::Frame() {
     Screen::height = h;
     input.SetPixelScale(cssW > 0 ? static_cast<float>(w / cssW) : 1.0f);
 
+    // No device EndFrame here: the browser shows the canvas once this callback returns
+    // and paces the animation frames itself (and a WebGL fence cannot signal while it runs).
+    const FrameClock clock;
     const double begin = emscripten_get_now();
     float dt = HeadlessHost::kStep;
     if (!fixedStep && lastMs >= 0) dt = static_cast<float>((begin - lastMs) / 1000.0);
     lastMs = begin;
     world->Frame(dt);
     const double cpuMs = emscripten_get_now() - begin;
-    stats->Add(cpuMs);
+    clock.Stop(*times);
     if (afterFrame) afterFrame();
     bindery_page_frame(Time::frameCount, cpuMs, world->ActiveScene().Name().c_str());
 }

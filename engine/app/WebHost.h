@@ -19,7 +19,7 @@ public:
     // Hands the frame loop to the browser and does not return: the page runs until it
     // is closed. afterFrame runs after each frame is drawn; onStop once, after the
     // game asks to quit, and then no frame runs again.
-    [[noreturn]] void Run(World& world, FrameStats& stats, std::function<void()> afterFrame,
+    [[noreturn]] void Run(World& world, FrameTimes& times, std::function<void()> afterFrame,
                           std::function<void()> onStop);
 
     void SetVisible(bool visible);  // from the page's visibility changes
@@ -32,7 +32,7 @@ private:
     bool fixedStep;
     WebInput input;
     World* world = nullptr;
-    FrameStats* stats = nullptr;
+    FrameTimes* times = nullptr;
     std::function<void()> afterFrame, onStop;
     double lastMs = -1;  // when the last frame began; -1: the next frame starts the clock
 };

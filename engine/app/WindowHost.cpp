@@ -7,11 +7,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Device.h"
 #include "engine/render/Window.h"
 
 namespace engine {
 
-void WindowHost::Run(World& world, const RunLimits& limits, FrameStats& stats,
+void WindowHost::Run(World& world, const RunLimits& limits, FrameTimes& times,
                      const std::function<void(bool last)>& beforeSwap) {
     using Clock = std::chrono::steady_clock;
     if (limits.frames && *limits.frames <= 0) return;
@@ -26,17 +27,19 @@ void WindowHost::Run(World& world, const RunLimits& limits, FrameStats& stats,
             input.Handle(event, pixelScale);
         }
 
-        auto begin = Clock::now();
-        float dt = std::chrono::duration<float>(begin - last).count();
+        const FrameClock clock;
+        const auto begin = Clock::now();
+        const float dt = std::chrono::duration<float>(begin - last).count();
         last = begin;
         world.Frame(dt);
-        stats.Add(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         // Decided after the frame is drawn and before it is shown, so that whatever ends
         // the run (a limit, the window closing, a signal) the frame read back is the last.
         const bool final = Application::QuitRequested() || (limits.frames && frame >= *limits.frames) ||
                            (limits.seconds && Time::time >= *limits.seconds);
         if (beforeSwap) beforeSwap(final);
         window.Swap();
+        Device::Current().EndFrame();
+        clock.Stop(times);
         if (final) return;
     }
 }

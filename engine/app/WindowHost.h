@@ -1,6 +1,6 @@
 #pragma once
 // Runs the world in the game's window: SDL events in, real (capped) frame time, one
-// swap per frame. Stops when the window closes, the game quits, or a limit is reached.
+// swap per frame, with no more frames in flight than the device allows. Stops when the window closes, the game quits, or a limit is reached.
 #include <functional>
 
 #include "engine/app/FrameStats.h"
@@ -17,7 +17,7 @@ public:
     explicit WindowHost(Window& window) : window(window) {}
     // beforeSwap runs after each frame is drawn, while its pixels can still be read;
     // `last` is true for the frame the run ends on.
-    void Run(World& world, const RunLimits& limits, FrameStats& stats, const std::function<void(bool last)>& beforeSwap);
+    void Run(World& world, const RunLimits& limits, FrameTimes& times, const std::function<void(bool last)>& beforeSwap);
 
 private:
     Window& window;

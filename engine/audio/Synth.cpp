@@ -21,6 +21,7 @@ constexpr std::array kRecipes{
     Recipe{"coin", false, synth::Coin},       Recipe{"success", false, synth::Success},
     Recipe{"spray", true, synth::Spray},      Recipe{"plop", false, synth::Plop},
     Recipe{"snip", false, synth::Snip},       Recipe{"music", true, synth::Music},
+    Recipe{"punch", false, synth::Punch},     Recipe{"stitch", false, synth::Stitch},
 };
 
 constexpr auto kNames = [] {

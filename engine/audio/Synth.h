@@ -7,6 +7,7 @@
 //   coin     two-tone bell                    success  rising arpeggio jingle
 //   spray    paint hiss (loop)                plop     a sticker landing
 //   snip     scissors through paper           music    pastel pad and arpeggio (loop)
+//   punch    a hole through a stack of paper  stitch   thread pulled through paper
 #include <span>
 #include <string_view>
 

@@ -12,5 +12,7 @@ AudioClip Spray();
 AudioClip Plop();
 AudioClip Snip();
 AudioClip Music();
+AudioClip Punch();
+AudioClip Stitch();
 
 }  // namespace engine::synth

@@ -29,6 +29,7 @@ GameObject& World::Instantiate(const GameObject& original, Ref<Transform> parent
         std::string name = src == &original ? src->Name() + "(Clone)" : src->Name();
         GameObject& copy = scene.Create(std::move(name), std::move(transform), {});
         copy.active = src->active;
+        copy.RefreshActiveInHierarchy();
         copy.layer = src->layer;
         copy.tag = src->tag;
         copyOf[src] = &copy;

@@ -17,16 +17,19 @@ GameObject::~GameObject() {
     while (!components.empty()) components.pop_back();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform(); t; t = t->ParentPtr())
-        if (!t->gameObject().active) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform().ParentPtr();
+    const bool now = active && (!parent || parent->gameObject().activeInHierarchy);
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    for (Transform* child : transform().Children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (active == value) return;
     bool was = ActiveInHierarchy();
     active = value;
+    RefreshActiveInHierarchy();
     World::Current().OnActiveChanged(*this, was);
 }
 
@@ -38,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+    RefreshActiveInHierarchy();
     Transform* parent = transform().ParentPtr();
     if (parent && &parent->gameObject().GetScene() != scene)
         World::Current().MoveToScene(*this, parent->gameObject().GetScene());

@@ -35,14 +35,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
         return found;
     }
     // Depth first, this object included; inactive objects only when asked.
@@ -75,7 +75,8 @@ public:
     bool activeSelf() const { return active; }
     // Asked to be destroyed; it goes at the end of the frame.
     bool IsDestroyQueued() const { return destroyQueued; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and reparenting, so asking costs nothing.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     int layer = 0;
@@ -89,6 +90,8 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasActiveInHierarchy);
+    // Recomputes the cached flag here and, where it changed, below.
+    void RefreshActiveInHierarchy();
     // visit(go) returns false to stop the walk.
     template <class F>
     bool VisitHierarchy(bool includeInactive, F&& visit) const {
@@ -102,7 +105,9 @@ private:
     Scene* scene;
     std::vector<std::unique_ptr<Component>> components;
     bool active = true;
+    bool activeInHierarchy = true;  // active here and in every parent
     bool destroyQueued = false;
+    bool dying = false;  // being torn down by the world right now
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 // so that handles to it can tell when it is gone.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,18 @@ struct ObjectId {
     bool operator==(const ObjectId&) const = default;
 };
 
+class Object;
+
+namespace detail {
+// The slot table behind ids: an id is valid while its slot holds the same generation.
+// Slot 0 stays unused so a zero id is never valid. Main thread.
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+};
+inline std::vector<ObjectSlot> objectSlots;
+}  // namespace detail
+
 class Object {
 public:
     Object();
@@ -28,8 +41,14 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
 
-    // The live object with this id, or nullptr once it has been destroyed.
-    static Object* Find(ObjectId id);
+    // The live object with this id, or nullptr once it has been destroyed. Inline:
+    // every handle read comes through here.
+    static Object* Find(ObjectId id) {
+        const auto& slots = detail::objectSlots;
+        if (id.index == 0 || id.index >= slots.size()) return nullptr;
+        const detail::ObjectSlot& slot = slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
 
 private:
     ObjectId id;

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+class Component;
+template <class T>
+T* ComponentCast(Component* component);  // Component.h
+
 template <class T>
 class Ref {
 public:
@@ -18,8 +22,8 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The object, or nullptr when it is gone. The id pins the exact object, so the
-    // cast is safe: the slot holds the object this handle was made from.
-    T* Get() const { return static_cast<T*>(dynamic_cast<T*>(Object::Find(id))); }
+    // cast is safe: the slot holds the object this handle was made from, a T.
+    T* Get() const { return static_cast<T*>(Object::Find(id)); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -38,7 +42,10 @@ private:
 // Downcast of a handle; empty when the object is not a U.
 template <class U, class T>
 Ref<U> RefCast(const Ref<T>& ref) {
-    return Ref<U>(dynamic_cast<U*>(ref.Get()));
+    if constexpr (std::is_base_of_v<Component, T> && std::is_base_of_v<Component, U>)
+        return Ref<U>(ComponentCast<U>(ref.Get()));
+    else
+        return Ref<U>(dynamic_cast<U*>(ref.Get()));
 }
 
 }  // namespace engine

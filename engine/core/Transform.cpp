@@ -138,8 +138,9 @@ void Transform::SetAsLastSibling() {
 
 void Transform::Detach() {
     if (!parent) return;
+    // From the back: a hierarchy is freed last child first.
     auto& list = parent->children;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (auto it = std::find(list.rbegin(), list.rend(), this); it != list.rend()) list.erase(std::next(it).base());
     parent = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -84,7 +85,17 @@ void World::RunPendingStarts() {
     }
 }
 
+void World::CompactUpdateList() {
+    // Gone components leave holes; once they outnumber the live ones the list closes
+    // up, so the walk stays as long as what is alive. Never during a walk.
+    if (updateHoles < 64 || updateHoles * 2 < updateList.size()) return;
+    std::erase(updateList, nullptr);
+    for (size_t i = 0; i < updateList.size(); ++i) updateList[i]->updateSlot = static_cast<int>(i);
+    updateHoles = 0;
+}
+
 void World::RunUpdates(bool late) {
+    if (!late) CompactUpdateList();
     // Components added during the walk have not started; they join next frame
     // (Update) or after their Start (LateUpdate, which re-reads the size).
     size_t count = updateList.size();
@@ -162,7 +173,7 @@ void World::Destroy(GameObject& object) {
 }
 
 void World::Destroy(Component& component) {
-    if (component.destroyQueued || dynamic_cast<Transform*>(&component)) return;
+    if (component.destroyQueued || ComponentCast<Transform>(&component)) return;
     component.destroyQueued = true;
     destroyComponents.emplace_back(&component);
 }
@@ -193,14 +204,22 @@ void World::FlushDestroys() {
             if (Component* c = ref.Get()) DestroyComponentNow(*c);
         auto objects = std::move(destroyObjects);
         destroyObjects.clear();
+        std::vector<GameObject*> roots;
         for (auto& ref : objects)
-            if (GameObject* go = ref.Get()) DestroyNow(*go);
+            if (GameObject* go = ref.Get()) roots.push_back(go);
+        DestroyNow(roots);
     }
 }
 
-void World::DestroyNow(GameObject& object) {
+void World::DestroyNow(const std::vector<GameObject*>& roots) {
+    // All of them at once: one pass over the scenes' lists, however many go.
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
+    for (GameObject* root : roots)
+        if (!root->dying) {
+            const size_t from = subtree.size();
+            CollectSubtree(*root, subtree);
+            for (size_t i = from; i < subtree.size(); ++i) subtree[i]->dying = true;
+        }
     std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
     for (auto& ref : refs)
         if (GameObject* go = ref.Get())
@@ -214,17 +233,31 @@ void World::DestroyNow(GameObject& object) {
                     c.OnDestroy();
                 }
             }
-    // Children first, so each detaches from a parent that still exists.
-    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
-        GameObject* go = it->Get();
-        if (!go) continue;
-        auto& list = go->scene->objects;
-        auto found = std::find_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; });
-        if (found == list.end()) continue;
-        std::unique_ptr<GameObject> owned = std::move(*found);
-        list.erase(found);
-        owned.reset();
+    // Out of the scenes' lists in one pass each, then freed children first, so each
+    // detaches from a parent that still exists.
+    std::vector<std::unique_ptr<GameObject>> owned;
+    owned.reserve(subtree.size());
+    for (Scene* scene : LoadedScenes()) {
+        auto& list = scene->objects;
+        size_t kept = 0;
+        for (auto& p : list) {
+            if (p->dying)
+                owned.push_back(std::move(p));
+            else
+                list[kept++] = std::move(p);
+        }
+        list.resize(kept);
     }
+    std::vector<GameObject*> order;
+    order.reserve(refs.size());
+    for (auto& ref : refs)
+        if (GameObject* go = ref.Get(); go && go->dying) order.push_back(go);
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>*> slotOf;
+    slotOf.reserve(owned.size());
+    for (auto& p : owned) slotOf.emplace(p.get(), &p);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (auto found = slotOf.find(*it); found != slotOf.end()) found->second->reset();
+    owned.clear();  // any left (moved out of the hierarchy while dying) go now
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -240,7 +273,7 @@ void World::DestroyComponentNow(Component& component) {
 
 void World::DestroyScene(std::unique_ptr<Scene>& scene) {
     // Objects made by OnDestroy callbacks of a dying scene die with it.
-    while (!scene->objects.empty()) DestroyNow(*scene->RootObjects().front());
+    while (!scene->objects.empty()) DestroyNow(scene->RootObjects());
 }
 
 // --- lifecycle ------------------------------------------------------------------
@@ -250,7 +283,7 @@ void World::OnObjectCreated(GameObject& object) {
 }
 
 void World::Track(Component& component) {
-    if (dynamic_cast<Transform*>(&component)) return;
+    if (ComponentCast<Transform>(&component)) return;
     component.updateSlot = static_cast<int>(updateList.size());
     updateList.push_back(&component);
 }
@@ -267,8 +300,11 @@ void World::OnComponentAdded(Component& component) {
 }
 
 void World::OnComponentGone(Component& component) {
-    if (component.updateSlot >= 0 && component.updateSlot < static_cast<int>(updateList.size()))
-        updateList[component.updateSlot] = nullptr;
+    if (component.updateSlot >= 0 && component.updateSlot < static_cast<int>(updateList.size()) &&
+        updateList[static_cast<size_t>(component.updateSlot)] == &component) {
+        updateList[static_cast<size_t>(component.updateSlot)] = nullptr;
+        ++updateHoles;
+    }
     component.updateSlot = -1;
 }
 

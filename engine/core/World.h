@@ -119,7 +119,8 @@ private:
     void TurnOff(Component& component);
     void BeginBuild();
     void EndBuild();
-    void DestroyNow(GameObject& object);
+    void DestroyNow(const std::vector<GameObject*>& roots);
+    void CompactUpdateList();
     void DestroyComponentNow(Component& component);
     void DestroyScene(std::unique_ptr<Scene>& scene);
     void Track(Component& component);
@@ -132,6 +133,7 @@ private:
     std::vector<std::string> history;
 
     std::vector<Component*> updateList;  // creation order; nullptr for gone ones
+    size_t updateHoles = 0;              // how many nullptrs it holds
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;

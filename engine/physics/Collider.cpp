@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/ActiveList.h"
+#include "engine/core/ActiveList.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
-#include "engine/physics/ActiveList.h"
+#include "engine/core/ActiveList.h"
 
 namespace engine {
 

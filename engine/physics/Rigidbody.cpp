@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/physics/ActiveList.h"
+#include "engine/core/ActiveList.h"
 
 namespace engine {
 

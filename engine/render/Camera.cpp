@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ActiveList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -11,24 +12,31 @@
 
 namespace engine {
 
+namespace {
+// The cameras that are on, in the order they came on: found without a walk of the world.
+ActiveList<Camera>& OnCameras() {
+    static ActiveList<Camera> list;
+    return list;
+}
+}  // namespace
+
+void Camera::OnEnable() { OnCameras().Add(this); }
+void Camera::OnDisable() { OnCameras().Remove(this); }
+
 Camera* Camera::main() {
-    if (!World::Exists()) return nullptr;
-    for (Camera* camera : World::Current().FindObjectsOfType<Camera>())
-        if (camera->Enabled() && camera->gameObject().tag == "MainCamera") return camera;
+    for (Camera* camera : OnCameras().Items())
+        if (camera->gameObject().tag == "MainCamera") return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    return World::Exists() ? allCameras(World::Current()) : std::vector<Camera*>{};
-}
-
-std::vector<Camera*> Camera::allCameras(const World& world) {
-    std::vector<Camera*> cameras;
-    for (Camera* camera : world.FindObjectsOfType<Camera>())
-        if (camera->Enabled()) cameras.push_back(camera);
+    std::vector<Camera*> cameras = OnCameras().Items();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
+
+// Every camera that is on belongs to the current world, the only one there is.
+std::vector<Camera*> Camera::allCameras(const World&) { return allCameras(); }
 
 int Camera::PixelWidth() const { return targetTexture ? targetTexture->Width() : Device::Current().ScreenWidth(); }
 

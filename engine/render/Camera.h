@@ -66,6 +66,10 @@ public:
     // is enabled: for captures.
     void Render();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Vector2 ToViewport(const Vector3& screen) const;
     // The point of the view volume at viewport (x, y) and view depth z, in view space.

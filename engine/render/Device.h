@@ -78,6 +78,11 @@ public:
     virtual void UploadRect(const Texture& texture, int x, int y, int w, int h, const Color32* pixels) = 0;
     // Waits until the GPU has finished everything sent so far (timing, benchmarks).
     virtual void Finish() = 0;
+    // Closes the frame's drawing: sends it on, then waits until no more than
+    // kFramesInFlight frames are still being drawn, so no later frame pays for a
+    // backlog and the driver's queue stays small. Hosts call it once per frame.
+    virtual void EndFrame() = 0;
+    static constexpr int kFramesInFlight = 1;
 };
 
 // The ways to open a device; the app host tries them in this order. Each returns

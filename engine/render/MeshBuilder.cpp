@@ -57,7 +57,8 @@ void Lathe(MeshBuilder& builder, const std::vector<ProfilePoint>& profile, int s
     for (const ProfilePoint& p : profile) {
         for (int i = 0; i <= sides; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(sides);
-            const float angle = u * 2.0f * Mathf::PI;
+            // The seam's last column lands exactly on the first, so the ring closes.
+            const float angle = i == sides ? 0.0f : u * 2.0f * Mathf::PI;
             const float c = std::cos(angle), s = std::sin(angle);
             builder.Add({p.radius * c, p.y, p.radius * s}, Vector3(p.normal.x * c, p.normal.y, p.normal.x * s),
                         {u, p.v});

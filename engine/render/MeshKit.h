@@ -8,6 +8,7 @@
 // log line.
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
@@ -35,6 +36,10 @@ Mesh Box(const Vector3& size = Vector3::one, BoxUv uv = BoxUv::PerFace);
 // size) with segments steps per quarter round. Each face's 0..1 uv square spans its
 // flat part and the half of each bevel next to it.
 Mesh RoundedBox(const Vector3& size, float radius, int segments, BoxUv uv = BoxUv::PerFace);
+
+// Where the top face (+Y) of a box of this size lies in the Unwrap layout, in uv: the
+// part of a painted box's texture that shows on its top.
+Rect UnwrapTop(const Vector3& size);
 
 // In the XY plane facing -Z (towards a camera that looks along +Z); u = +X, v = +Y.
 Mesh Quad(const Vector2& size = Vector2::one);

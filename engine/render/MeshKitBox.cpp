@@ -100,6 +100,8 @@ Mesh RoundedBox(const Vector3& size, float radius, int segments, BoxUv uv) {
 
 Mesh Box(const Vector3& size, BoxUv uv) { return RoundedBox(size, 0.0f, 1, uv); }
 
+Rect UnwrapTop(const Vector3& size) { return UnwrapCells(size)[4]; }
+
 Mesh Quad(const Vector2& size) {
     if (!(size.x > 0.0f && size.y > 0.0f)) return Refuse("Quad", "size must be positive");
     const float x = size.x * 0.5f, y = size.y * 0.5f;

@@ -15,7 +15,9 @@ void Cap(MeshBuilder& builder, float radius, float y, int sides, bool up) {
     const float flipV = up ? 1.0f : -1.0f;
     const std::uint32_t centre = builder.Add({0, y, 0}, normal, {0.5f, 0.5f});
     for (int i = 0; i <= sides; ++i) {
-        const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(sides);
+        // As the lathe computes its rings, so that the cap's rim meets the side exactly.
+        const float u = static_cast<float>(i) / static_cast<float>(sides);
+        const float angle = i == sides ? 0.0f : u * 2.0f * Mathf::PI;
         const float c = std::cos(angle), s = std::sin(angle);
         builder.Add({radius * c, y, radius * s}, normal, {0.5f + 0.5f * c, 0.5f + 0.5f * s * flipV});
     }

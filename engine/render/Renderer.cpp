@@ -1,6 +1,18 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/ActiveList.h"
+
 namespace engine {
+namespace {
+ActiveList<Renderer>& Registry() {
+    static ActiveList<Renderer> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::OnRenderers() { return Registry().Items(); }
+void Renderer::OnEnable() { Registry().Add(this); }
+void Renderer::OnDisable() { Registry().Remove(this); }
 
 Renderer::Renderer(const Renderer& other) : Component(other), slots(other.slots), own(other.slots.size(), false) {}
 

@@ -38,8 +38,15 @@ public:
     // What to draw now, one call per sub-mesh that has a material.
     virtual void CollectDraws(std::vector<DrawCall>& out) const = 0;
 
+    // The renderers that are on, in the order they came on: what the cameras draw,
+    // without a walk of the world. Kinds that override OnEnable or OnDisable call
+    // these first.
+    static const std::vector<Renderer*>& OnRenderers();
+
 protected:
     Renderer() = default;
+    void OnEnable() override;
+    void OnDisable() override;
     // A copy holds the same materials as shared ones: it makes its own copies when it
     // first reads materials(), so editing the copy never reaches the original.
     Renderer(const Renderer& other);

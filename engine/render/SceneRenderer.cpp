@@ -27,14 +27,13 @@ bool DrawsFirst(const Item& a, const Item& b) {
 
 }  // namespace
 
-ViewState ViewFor(const World& world, const Camera& camera, float aspect) {
+ViewState ViewFor(const World&, const Camera& camera, float aspect) {
     ViewState view;
     view.view = camera.WorldToCameraMatrix();
     view.projection = camera.ProjectionMatrix(aspect);
     view.cameraPosition = camera.transform().Position();
     view.ambientColor = RenderSettings::ambientLight;
-    for (const Light* light : world.FindObjectsOfType<Light>()) {
-        if (!light->Enabled()) continue;
+    for (const Light* light : Light::OnLights()) {
         view.lightDirection = light->transform().Forward();
         view.lightColor = light->color * light->intensity;
         break;
@@ -53,11 +52,13 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
 
     const Vector3 eye = camera.transform().Position();
     const Vector3 forward = camera.transform().Forward();
-    std::vector<Item> items;
-    std::vector<DrawCall> calls;
-    for (const Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
+    // Kept from frame to frame: the lists grow once and are refilled in place.
+    static std::vector<Item> items;
+    static std::vector<DrawCall> calls;
+    items.clear();
+    for (const Renderer* renderer : Renderer::OnRenderers()) {
         const int layer = renderer->gameObject().layer;
-        if (!renderer->Enabled() || layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
+        if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
         calls.clear();
         renderer->CollectDraws(calls);
         const float depth = Vector3::Dot(renderer->GetBounds().center - eye, forward);
@@ -69,9 +70,15 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
 
 void RenderCameras(const World& world) {
     Device& device = Device::Current();
-    device.SetTarget(nullptr);
-    device.Clear(true, true, Color::black);
-    for (Camera* camera : Camera::allCameras(world)) RenderScene(world, *camera, camera->targetTexture.get());
+    const std::vector<Camera*> cameras = Camera::allCameras(world);
+    // The first camera to draw on the screen clears it anyway when it clears to a colour:
+    // a full-screen fill fewer per frame for a software rasteriser.
+    const auto onScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+    if (onScreen == cameras.end() || (*onScreen)->clearFlags != CameraClearFlags::SolidColor) {
+        device.SetTarget(nullptr);
+        device.Clear(true, true, Color::black);
+    }
+    for (Camera* camera : cameras) RenderScene(world, *camera, camera->targetTexture.get());
     device.SetTarget(nullptr);
 }
 

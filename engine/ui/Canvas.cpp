@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,7 +36,7 @@ float Canvas::ScaleFactor() const {
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const { return ComponentCast<RectTransform>(&transform()); }
 
 void Canvas::UpdateLayout() {
     RectTransform* rect = rectTransform();
@@ -52,8 +54,16 @@ void Canvas::UpdateLayout() {
     if (!(rect->AnchoredPosition() == screen * 0.5f)) rect->SetAnchoredPosition(screen * 0.5f);
     // Groups first, parents before children, then one pass that also picks up
     // re-parented rects and moves made from outside.
-    for (LayoutGroup* group : gameObject().GetComponentsInChildren<LayoutGroup>())
-        if (group->IsActiveAndEnabled()) group->Arrange();
+    std::vector<std::pair<int, LayoutGroup*>> groups;  // depth, group
+    for (LayoutGroup* group : LayoutGroup::OnGroups()) {
+        int depth = 0;
+        const Canvas* root = nullptr;
+        for (const Transform* t = &group->transform(); t; t = t->ParentPtr(), ++depth)
+            if (const Canvas* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+        if (root == this) groups.emplace_back(depth, group);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, group] : groups) group->Arrange();
     rect->Layout();
 }
 

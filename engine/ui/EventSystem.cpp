@@ -27,7 +27,7 @@ std::map<int, Pointer>& Pointers() {
 template <class Handler>
 bool HasHandler(const GameObject& go) {
     for (auto& c : go.Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
+        if (c->IsActiveAndEnabled() && ComponentCast<Handler>(c.get())) return true;
     return false;
 }
 
@@ -46,9 +46,9 @@ void Send(const Ref<GameObject>& target, Call&& call) {
     if (!go || !go->ActiveInHierarchy()) return;
     std::vector<Ref<Component>> receivers;
     for (auto& c : go->Components())
-        if (dynamic_cast<Handler*>(c.get())) receivers.emplace_back(c.get());
+        if (ComponentCast<Handler>(c.get())) receivers.emplace_back(c.get());
     for (auto& ref : receivers)
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) call(*dynamic_cast<Handler*>(c));
+        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) call(*ComponentCast<Handler>(c));
 }
 
 void Press(Pointer& p, const Finger& finger) {

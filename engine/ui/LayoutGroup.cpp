@@ -1,11 +1,23 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/ActiveList.h"
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+ActiveList<LayoutGroup>& Registry() {
+    static ActiveList<LayoutGroup> list;
+    return list;
+}
+}  // namespace
+
+const std::vector<LayoutGroup*>& LayoutGroup::OnGroups() { return Registry().Items(); }
+void LayoutGroup::OnEnable() { Registry().Add(this); }
+void LayoutGroup::OnDisable() { Registry().Remove(this); }
 namespace {
 
 float AlignFactor(LayoutGroup::Align a) {
@@ -15,11 +27,11 @@ float AlignFactor(LayoutGroup::Align a) {
 }  // namespace
 
 void LayoutGroup::Arrange() {
-    auto* group = dynamic_cast<RectTransform*>(&transform());
+    auto* group = ComponentCast<RectTransform>(&transform());
     if (!group) return;
     std::vector<RectTransform*> children;
     for (Transform* child : group->Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && rect->gameObject().activeSelf())
+        if (auto* rect = ComponentCast<RectTransform>(child); rect && rect->gameObject().activeSelf())
             children.push_back(rect);
 
     const bool row = axis == Axis::Horizontal;

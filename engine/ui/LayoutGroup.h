@@ -5,6 +5,8 @@
 // are aligned, or stretched with controlChildCrossSize. With fitContent the group's
 // own rect grows or shrinks along the line to hold them (a scroll view's content).
 // Canvases arrange their groups, parents first, before each layout pass.
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -28,6 +30,14 @@ public:
     bool fitContent = false;
 
     void Arrange();
+
+    // The groups that are on, in the order they came on: canvases arrange theirs
+    // without walking their whole tree each frame.
+    static const std::vector<LayoutGroup*>& OnGroups();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 std::optional<Rect> RectMask::ScreenRect() const {
-    auto* rect = dynamic_cast<const RectTransform*>(&transform());
+    auto* rect = ComponentCast<RectTransform>(&transform());
     if (!rect) return std::nullopt;
     auto corners = rect->GetWorldCorners();
     Vector2 min(corners[0]), max(corners[0]);

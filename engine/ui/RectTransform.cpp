@@ -14,12 +14,14 @@ bool SameBits(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
 }  // namespace
 
-Vector2 RectTransform::AnchoredPosition() const {
+Vector2 RectTransform::AnchoredPosition() const { return AnchoredPositionIn(ParentRect()); }
+
+Vector2 RectTransform::AnchoredPositionIn(const Rect& parentRect) const {
     Vector2 local(LocalPosition());
     if (!written.valid || SameBits(local, written.local)) return anchoredPosition;
     // Moved from outside: against the anchors it was laid out for, or, after a
     // re-parent, against the new parent's.
-    Vector2 reference = written.parent == IdOf(ParentPtr()) ? written.reference : AnchorReference();
+    Vector2 reference = written.parent == IdOf(ParentPtr()) ? written.reference : AnchorReferenceIn(parentRect);
     return local - reference;
 }
 
@@ -80,12 +82,14 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Rect RectTransform::ParentRect() const {
-    auto* parent = dynamic_cast<const RectTransform*>(ParentPtr());
+    auto* parent = ComponentCast<RectTransform>(ParentPtr());
     return parent ? parent->GetRect() : Rect{};
 }
 
-Rect RectTransform::GetRect() const {
-    Vector2 size = Vector2::Scale(ParentRect().Size(), anchorMax - anchorMin) + sizeDelta;
+Rect RectTransform::GetRect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    Vector2 size = Vector2::Scale(parentRect.Size(), anchorMax - anchorMin) + sizeDelta;
     return {Vector2{-pivot.x * size.x, -pivot.y * size.y}, size};
 }
 
@@ -96,8 +100,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(delta);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect parent = ParentRect();
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
     Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
     return parent.Position() + Vector2::Scale(parent.Size(), anchor);
 }
@@ -126,9 +131,13 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
 }
 
-void RectTransform::Layout() {
-    anchoredPosition = AnchoredPosition();
-    Vector2 reference = AnchorReference();
+void RectTransform::Layout() { LayoutIn(ParentRect()); }
+
+void RectTransform::LayoutIn(const Rect& parentRect) {
+    // The parent's rect comes down the walk, so each element is laid out in constant
+    // time instead of asking every ancestor for its rect again.
+    anchoredPosition = AnchoredPositionIn(parentRect);
+    Vector2 reference = AnchorReferenceIn(parentRect);
     Vector3 local = LocalPosition();
     Vector2 xy = reference + anchoredPosition;
     SetLocalPosition({xy.x, xy.y, local.z});
@@ -136,8 +145,9 @@ void RectTransform::Layout() {
     written.local = Vector2(LocalPosition());
     written.reference = reference;
     written.parent = IdOf(ParentPtr());
+    const Rect own = RectIn(parentRect);
     for (Transform* child : Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->Layout();
+        if (auto* rect = ComponentCast<RectTransform>(child)) rect->LayoutIn(own);
 }
 
 RectTransform& CreateUIObject(std::string name, Ref<Transform> parent) {

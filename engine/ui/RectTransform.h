@@ -61,6 +61,11 @@ public:
 private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;  // the anchors' point in the parent's local space
+    // The same, given the parent's rect.
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    Vector2 AnchoredPositionIn(const Rect& parentRect) const;
+    Rect RectIn(const Rect& parentRect) const;
+    void LayoutIn(const Rect& parentRect);
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -179,7 +179,7 @@ void RecyclingList::Park(int dataIndex) {
 
 void RecyclingList::Place(RowView& view, int dataIndex) {
     view.dataIndex = dataIndex;
-    auto* rect = dynamic_cast<RectTransform*>(&view.transform());
+    auto* rect = ComponentCast<RectTransform>(&view.transform());
     if (!rect) return;
     ScrollRect* scroll = scrollRect.Get();
     if (scroll && scroll->content && rect->ParentPtr() != scroll->content.Get())

@@ -37,7 +37,7 @@ float RubberDelta(float overStretching, float viewSize) {
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 Rect ScrollRect::ViewBounds() const {

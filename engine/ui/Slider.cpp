@@ -67,7 +67,7 @@ bool Slider::Reversed() const { return direction == Direction::RightToLeft || di
 RectTransform* Slider::Track() const {
     for (RectTransform* r : {handleRect.Get(), fillRect.Get()})
         if (r)
-            if (auto* parent = dynamic_cast<RectTransform*>(r->ParentPtr())) return parent;
+            if (auto* parent = ComponentCast<RectTransform>(r->ParentPtr())) return parent;
     return nullptr;
 }
 

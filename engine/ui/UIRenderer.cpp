@@ -1,5 +1,7 @@
 #include "engine/ui/UIRenderer.h"
 
+#include <cstring>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Device.h"
@@ -23,13 +25,19 @@ Material& UIRenderer::MaterialFor(const std::shared_ptr<Texture>& texture) {
     return *materials.emplace(key, std::move(material)).first->second;
 }
 
-void UIRenderer::Render(Device& device) {
-    BuildUIDrawList(drawList);
-    // Materials of textures no longer drawn go, so their textures can be freed.
-    previousMaterials = std::move(materials);
-    materials.clear();
-    if (drawList.batches.empty()) return;
+bool UIRenderer::SameAsShown() const {
+    const auto sameBytes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    if (!sameBytes(drawList.vertices, shownVertices) || !sameBytes(drawList.indices, shownIndices)) return false;
+    if (drawList.batches.size() != shownRanges.size()) return false;
+    for (size_t i = 0; i < shownRanges.size(); ++i)
+        if (drawList.batches[i].firstIndex != shownRanges[i].first || drawList.batches[i].indexCount != shownRanges[i].second)
+            return false;
+    return true;
+}
 
+void UIRenderer::Rebuild() {
     std::vector<Vector3> positions;
     std::vector<Vector2> uvs;
     std::vector<Color> colors;
@@ -45,13 +53,27 @@ void UIRenderer::Render(Device& device) {
     mesh.SetVertices(std::move(positions));
     mesh.SetUv(std::move(uvs));
     mesh.SetColors(std::move(colors));
-    int batchCount = static_cast<int>(drawList.batches.size());
+    const int batchCount = static_cast<int>(drawList.batches.size());
     mesh.SetSubMeshCount(batchCount);
+    shownRanges.clear();
     for (int i = 0; i < batchCount; ++i) {
         const UIDrawList::Batch& b = drawList.batches[static_cast<size_t>(i)];
         auto first = drawList.indices.begin() + b.firstIndex;
         mesh.SetTriangles({first, first + b.indexCount}, i);
+        shownRanges.emplace_back(b.firstIndex, b.indexCount);
     }
+    shownVertices = drawList.vertices;
+    shownIndices = drawList.indices;
+}
+
+void UIRenderer::Render(Device& device) {
+    BuildUIDrawList(drawList);
+    // Materials of textures no longer drawn go, so their textures can be freed.
+    previousMaterials = std::move(materials);
+    materials.clear();
+    if (drawList.batches.empty()) return;
+    if (!SameAsShown()) Rebuild();
+    const int batchCount = static_cast<int>(drawList.batches.size());
 
     ViewState view;
     view.projection = Matrix4x4::Ortho(0.0f, static_cast<float>(Screen::width), 0.0f, static_cast<float>(Screen::height),

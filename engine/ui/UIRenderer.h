@@ -2,8 +2,12 @@
 // Draws the UI on the screen as the frame's last pass, over the 3D scene: one mesh
 // holding the frame's draw list, one sub-mesh per batch, each drawn with the UI
 // shader and its batch's texture, through an orthographic projection in screen pixels.
+// The mesh is rebuilt, and so uploaded, only on frames whose triangles differ from
+// what it holds: a still UI costs the GPU no upload.
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/render/Material.h"
@@ -27,9 +31,15 @@ public:
 
 private:
     Material& MaterialFor(const std::shared_ptr<Texture>& texture);
+    bool SameAsShown() const;  // the draw list holds the triangles the mesh holds
+    void Rebuild();            // the mesh from the draw list
 
     UIDrawList drawList;
     Mesh mesh;
+    // What the mesh was built from.
+    std::vector<UIVertex> shownVertices;
+    std::vector<std::uint32_t> shownIndices;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> shownRanges;  // first index, count per batch
     // One material per texture seen last frame or this one.
     std::map<const Texture*, std::unique_ptr<Material>> materials;
     std::map<const Texture*, std::unique_ptr<Material>> previousMaterials;

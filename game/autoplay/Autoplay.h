@@ -19,8 +19,10 @@ namespace bindery::autoplay {
 struct Landmarks {
     std::string swatch;             // the badge's chip of the colour asked for
     std::string askedStickers;      // the badge's row of the stickers asked for, named by picture
-    std::string levelButtonPrefix;  // the hub's level buttons: prefix + level number
-    std::string doneMark;           // shown in the label of a finished level's button
+    std::string levelsButton;       // the hub's button that opens the level list
+    std::string closeList;          // the level list's close button
+    std::string shopButton;         // the hub's button that opens the decoration shop
+    std::string closeShop;          // the shop's close button
     std::string winPanel;           // the win panel, and its three ways out in the bot's turn:
     std::vector<std::string> winChoices;  // continue, the preset bonus, the multiplier
     std::string ratePanel;          // the hub's rate prompt, and its dismiss button

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/autoplay/BotRandom.h"
@@ -41,22 +43,32 @@ void AutoplayBot::Tick(float deltaSeconds) {
         LetGo();
         planned = false;
         sheetReadyAt = -1.0f;
+        shopSeen = false;
+        answeredAt = -1.0f;
+        barTapped = false;
         panelChoice = -1;
         mode = Mode::Looking;
         Pause(0.8f, 1.2f);
         return;
     }
     switch (mode) {
-        case Mode::Tapping:
+        case Mode::Tapping: {
             LetGo();
             mode = Mode::Looking;
+            // A longer wait the tap asked for (a flight to watch) still holds.
+            const float asked = readyAt;
             Pause(0.35f, 0.7f);
+            readyAt = std::max(readyAt, asked);
             return;
+        }
         case Mode::Spraying:
             Spray(deltaSeconds);
             return;
         case Mode::Dragging:
             Dragging(deltaSeconds);
+            return;
+        case Mode::Holding:
+            Holding(deltaSeconds);
             return;
         case Mode::Looking:
             if (clock >= readyAt) Look();
@@ -80,27 +92,39 @@ void AutoplayBot::LookAtLevel(GameState& game) {
         return;
     }
     if (engine::Transform* popup = game.endPopup.Get(); popup && Sight::Shown(&popup->gameObject())) {
-        // Its choices in order: spring, then sewing.
+        // Its choices in order: spring, then sewing. One answer per popup: it waits
+        // until the popup has grown in, and while its answer is being taken; a tap
+        // that did not take is given again after a while.
         const auto choices = Sight::ButtonsUnder(popup->gameObject());
-        if (choices.empty()) return;
-        const engine::GameObject& choice = *choices[size_t(bindings) % choices.size()];
-        // A choice still popping in (it and the popup grow from nothing) is too small to
-        // hit: a person waits for it. Scales are taken against the popup's parent.
-        const engine::Transform* above = popup->ParentPtr();
-        const float outside = above ? above->LossyScale().x : 1.0f;
-        if (outside <= 0.0f || choice.transform().LossyScale().x < 0.99f * outside) return;
-        if (auto centre = Sight::CentreOf(choice)) {
-            ++bindings;
+        if (choices.empty() || !Sight::Settled(*popup)) return;
+        if (answeredAt >= 0.0f && clock - answeredAt < AnswerTakes) return;
+        if (answeredAt < 0.0f) ++bindings;
+        if (auto centre = Sight::CentreOf(*choices[size_t(bindings - 1) % choices.size()])) {
+            answeredAt = clock;
             Tap(*centre);
         }
         return;
     }
+    answeredAt = -1.0f;
     if (const engine::GameObject* offer = sight.BrushOffer()) {
         TapOneOf(*offer);
         return;
     }
     if (LookAtCut()) return;
+    if (auto bar = sight.ForceBarShown()) {
+        LookAtForceBar(*bar);
+        return;
+    }
+    if (sight.HoldHintShown()) {
+        Press(OffUi());
+        mode = Mode::Holding;
+        heldFor = 0.0f;
+        hintGoneFor = -1.0f;
+        ++holds;
+        return;
+    }
     const bool nextShown = Sight::Shown(game.nextButton.Get());
+    if (LookAtClips(game, nextShown)) return;
     if (!sight.StickerItems().empty()) {
         LookAtStickers(game, nextShown);
         return;
@@ -215,6 +239,40 @@ void AutoplayBot::LookAtStickers(GameState& game, bool nextShown) {
         if (auto centre = Sight::CentreOf(*game.nextButton)) Tap(*centre);
 }
 
+bool AutoplayBot::LookAtClips(GameState& game, bool nextShown) {
+    const auto thumbnails = sight.ClipThumbnails();
+    if (thumbnails.empty()) return false;
+    const auto framed = std::find_if(thumbnails.begin(), thumbnails.end(), [](const auto& t) { return t.framed; });
+    auto another = [&](size_t avoid) {
+        size_t pick = size_t(Between(random, 0.0f, float(thumbnails.size()) - 0.001f));
+        if (pick == avoid) pick = (pick + 1) % thumbnails.size();
+        return pick;
+    };
+    if (framed == thumbnails.end()) {
+        // A person looks the pictures over before the first pick.
+        clipPicks = 1;
+        changesMind = Between(random, 0.0f, 1.0f) < 0.5f;
+        const size_t pick = another(thumbnails.size());
+        engine::Log("Autoplay: cover picture " + std::to_string(pick + 1));
+        Tap(thumbnails[pick].centre);
+        Pause(0.4f, 0.8f);
+        return true;
+    }
+    if (!nextShown) return true;  // still rolling in
+    if (changesMind && clipPicks == 1 && thumbnails.size() > 1) {
+        clipPicks = 2;
+        const size_t pick = another(size_t(framed - thumbnails.begin()));
+        engine::Log("Autoplay: cover picture " + std::to_string(pick + 1) + " instead");
+        Tap(thumbnails[pick].centre);
+        return true;
+    }
+    if (auto centre = Sight::CentreOf(*game.nextButton)) {
+        clipPicks = 0;
+        Tap(*centre);
+    }
+    return true;
+}
+
 void AutoplayBot::LookAtStencil() {
     const auto cover = sight.CoverOnDesk();
     if (!cover) return;
@@ -280,19 +338,101 @@ bool AutoplayBot::LookAtWinPanel() {
 }
 
 void AutoplayBot::LookAtHub() {
-    if (sight.Named(sight.Marks().ratePanel)) {
-        if (const engine::GameObject* dismiss = sight.Named(sight.Marks().rateDismiss))
+    const Landmarks& names = sight.Marks();
+    if (sight.Named(names.ratePanel)) {
+        if (const engine::GameObject* dismiss = sight.Named(names.rateDismiss))
             if (auto centre = Sight::CentreOf(*dismiss)) Tap(*centre);
         return;
     }
-    const auto buttons = sight.LevelButtons();
-    if (buttons.empty()) return;
-    auto pick = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) { return !b.done; });
-    if (pick == buttons.end())
-        pick = std::find_if(buttons.begin(), buttons.end(), [this](const auto& b) { return b.number > lastLevel; });
-    if (pick == buttons.end()) pick = buttons.begin();
-    lastLevel = pick->number;
-    Tap(pick->centre);
+    if (Sight::NamedShown(names.closeShop)) {
+        LookAtShop();
+        return;
+    }
+    if (Sight::NamedShown(names.closeList)) {
+        LookAtLevelList();
+        return;
+    }
+    const std::string& next = shopSeen ? names.levelsButton : names.shopButton;
+    if (const engine::GameObject* button = Sight::NamedButton(next)) {
+        if (auto centre = Sight::CentreOf(*button)) {
+            shopSeen = true;
+            Tap(*centre);
+            Pause(0.6f, 0.8f);  // the panel grows open
+        }
+    }
+}
+
+void AutoplayBot::LookAtShop() {
+    const auto offers = sight.ShopOffers();
+    auto affordable = std::find_if(offers.begin(), offers.end(), [](const auto& o) { return o.forCoins; });
+    if (affordable != offers.end()) {
+        Tap(affordable->centre);
+        shopSeen = false;  // the wallet may hold the next one too
+        Pause(2.0f, 2.4f);  // the camera flies there and the decoration grows in
+        return;
+    }
+    if (const engine::GameObject* close = Sight::NamedButton(sight.Marks().closeShop))
+        if (auto centre = Sight::CentreOf(*close)) Tap(*centre);
+}
+
+void AutoplayBot::LookAtLevelList() {
+    const auto choices = sight.LevelChoices();
+    auto pick = std::find_if(choices.begin(), choices.end(), [](const auto& c) { return !c.done; });
+    auto window = sight.ListCentre();
+    if (pick != choices.end() && pick->inView) {
+        fruitlessScrolls = 0;
+        Tap(pick->centre);
+        return;
+    }
+    if (pick == choices.end() && ++fruitlessScrolls > ScrollsToGiveUp) {
+        fruitlessScrolls = 0;
+        shopSeen = false;
+        if (const engine::GameObject* close = Sight::NamedButton(sight.Marks().closeList))
+            if (auto centre = Sight::CentreOf(*close)) Tap(*centre);
+        Pause(5.0f, 6.0f);
+        return;
+    }
+    if (!window) return;
+    // Scroll towards it: up the list when it lies above the window, down otherwise
+    // (and down when every row in sight is done).
+    const bool above = pick != choices.end() && pick->centre.y > window->y;
+    const float stroke = above ? -380.0f : 380.0f;
+    Drag(*window, {window->x, window->y + stroke});
+}
+
+void AutoplayBot::LookAtForceBar(const Sight::Bar& bar) {
+    if (barTapped) return;
+    if (punches % 2 == 1) {
+        // Aim: tap once the handle is well inside the Perfect zone, watching every frame.
+        const float margin = (bar.perfectRight - bar.perfectLeft) * 0.25f;
+        if (bar.handle.x < bar.perfectLeft + margin || bar.handle.x > bar.perfectRight - margin) {
+            Pause(0.0f, 0.0f);
+            return;
+        }
+    }
+    barTapped = true;
+    ++punches;
+    Tap(OffUi());
+}
+
+void AutoplayBot::Holding(float deltaSeconds) {
+    heldFor += deltaSeconds;
+    if (hintGoneFor >= 0.0f)
+        hintGoneFor += deltaSeconds;
+    else if (!sight.HoldHintShown())
+        hintGoneFor = 0.0f;
+    const bool liftNow = hintGoneFor >= 0.0f && holds % 2 == 1;
+    if (liftNow || hintGoneFor >= HoldOn || heldFor >= HoldAtMost) {
+        LetGo();
+        mode = Mode::Looking;
+        Pause(0.5f, 0.8f);
+    }
+}
+
+Vector2 AutoplayBot::OffUi() const {
+    const Vector2 middle{float(engine::Screen::width) * 0.5f, float(engine::Screen::height) * 0.62f};
+    if (Sight::FreeOfUi(middle)) return middle;
+    return {float(engine::Screen::width) * 0.5f, float(engine::Screen::height) * 0.45f};
 }
 
 void AutoplayBot::TapOneOf(const engine::GameObject& panel) {

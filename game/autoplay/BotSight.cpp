@@ -1,8 +1,7 @@
 #include "game/autoplay/BotSight.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string_view>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -10,10 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/core/ui/FadeImage.h"
+#include "game/hub/ItemLevel.h"
+#include "game/hub/ItemUpgrade.h"
 #include "game/services/ads/RewardedAdOverlay.h"
 #include "game/play/notebook/NoteBookController.h"
+#include "game/tools/clips/ListClip.h"
 #include "game/tools/pages/ItemClip.h"
 #include "game/tools/stickers/Decal.h"
 #include "game/tools/stickers/ItemDecal.h"
@@ -22,30 +23,15 @@
 #include "game/tools/painting/spray/ItemSpray.h"
 #include "game/tools/painting/spray/Spray.h"
 #include "game/tools/painting/spray/SprayList.h"
+#include "game/tools/binding/Area.h"
+#include "game/tools/binding/ForceBar.h"
+#include "game/tools/binding/NeedleController.h"
+#include "game/tools/binding/Springs.h"
 
 namespace bindery::autoplay {
 
 using engine::Vector2;
 using engine::Vector3;
-
-namespace {
-
-// The text shown on a control (its first label).
-std::string Caption(const engine::GameObject& control) {
-    const engine::Text* label = control.GetComponentInChildren<engine::Text>();
-    return label ? label->text : std::string();
-}
-
-std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
-    if (prefix.empty() || name.substr(0, prefix.size()) != prefix) return std::nullopt;
-    const std::string_view digits = name.substr(prefix.size());
-    int number = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
-}
-
-}  // namespace
 
 void Sight::Refresh() {
     eye = engine::Camera::main();
@@ -54,12 +40,19 @@ void Sight::Refresh() {
     palette = engine::FindObjectOfType<SprayList>(true);
     offer = engine::FindObjectOfType<BrushReward>(true);
     stickers = engine::FindObjectOfType<ListDecal>(true);
+    clips = engine::FindObjectOfType<ListClip>(true);
     swatch = {};
     for (engine::Image* image : engine::World::Current().FindObjectsOfType<engine::Image>(true))
         if (image->gameObject().Name() == landmarks.swatch) swatch = image;
     askedStickers = {};
     for (engine::RectTransform* rect : engine::World::Current().FindObjectsOfType<engine::RectTransform>(true))
         if (rect->gameObject().Name() == landmarks.askedStickers) askedStickers = rect;
+    bar = engine::FindObjectOfType<ForceBar>(true);
+    perfectZone = {};
+    for (Area* area : engine::World::Current().FindObjectsOfType<Area>(true))
+        if (area->areaType == AreaType::Perfect) perfectZone = dynamic_cast<engine::RectTransform*>(&area->transform());
+    spring = engine::FindObjectOfType<Springs>(true);
+    needle = engine::FindObjectOfType<NeedleController>(true);
     named.clear();
     std::vector<std::string> wanted = landmarks.winChoices;
     wanted.insert(wanted.end(), {landmarks.winPanel, landmarks.ratePanel, landmarks.rateDismiss});
@@ -75,6 +68,22 @@ void Sight::Refresh() {
     }
 }
 
+std::optional<Sight::Bar> Sight::ForceBarShown() const {
+    const ForceBar* shown = bar.Get();
+    if (!shown || !Shown(&shown->gameObject()) || !shown->slider || !shown->slider->handleRect || !perfectZone)
+        return std::nullopt;
+    const auto handle = CentreOf(shown->slider->handleRect->gameObject());
+    if (!handle) return std::nullopt;
+    const auto corners = perfectZone->GetWorldCorners();
+    return Bar{*handle, corners[0].x, corners[2].x};
+}
+
+bool Sight::HoldHintShown() const {
+    const Springs* s = spring.Get();
+    const NeedleController* n = needle.Get();
+    return (s && Shown(s->tutorial.Get())) || (n && Shown(n->tutorial.Get()));
+}
+
 const engine::GameObject* Sight::Named(const std::string& name) const {
     for (const auto& object : named)
         if (object && object->Name() == name && Shown(object.Get())) return object.Get();
@@ -88,6 +97,17 @@ bool Sight::AdPlaying() {
 }
 
 bool Sight::Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
+
+bool Sight::Settled(const engine::Transform& element) {
+    auto full = [](const engine::Transform& t) {
+        const engine::Vector3 scale = t.LocalScale();
+        return std::abs(scale.x - 1.0f) <= 0.01f && std::abs(scale.y - 1.0f) <= 0.01f;
+    };
+    if (!full(element)) return false;
+    for (int i = 0; i < element.ChildCount(); ++i)
+        if (const engine::Transform* child = element.GetChild(i).Get(); child && !full(*child)) return false;
+    return true;
+}
 
 std::optional<Vector2> Sight::CentreOf(const engine::GameObject& element) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(&element.transform());
@@ -133,18 +153,55 @@ std::optional<Vector3> Sight::OnPlane(Vector2 screen, float y) const {
     return ray.origin + ray.direction * t;
 }
 
-std::vector<Sight::LevelButton> Sight::LevelButtons() const {
-    std::vector<LevelButton> found;
-    for (engine::Button* button : engine::World::Current().FindObjectsOfType<engine::Button>()) {
-        const engine::GameObject& object = button->gameObject();
-        auto number = NumberAfter(object.Name(), landmarks.levelButtonPrefix);
-        auto centre = CentreOf(object);
-        // A button below the screen's edge cannot be pressed.
-        if (!number || !centre || !OnScreen(*centre) || !button->Interactable()) continue;
-        const bool done = !landmarks.doneMark.empty() && Caption(object).find(landmarks.doneMark) != std::string::npos;
-        found.push_back({*number, done, *centre});
+engine::GameObject* Sight::NamedButton(const std::string& name) {
+    for (engine::Button* button : engine::World::Current().FindObjectsOfType<engine::Button>())
+        if (button->gameObject().Name() == name && button->Interactable()) return &button->gameObject();
+    return nullptr;
+}
+
+bool Sight::NamedShown(const std::string& name) {
+    for (engine::Button* button : engine::World::Current().FindObjectsOfType<engine::Button>())
+        if (button->gameObject().Name() == name) return true;
+    return false;
+}
+
+std::vector<Sight::LevelChoice> Sight::LevelChoices() const {
+    std::vector<LevelChoice> found;
+    for (ItemLevel* row : engine::World::Current().FindObjectsOfType<ItemLevel>()) {
+        const auto* window = row->transform().ParentPtr() ? row->transform().ParentPtr()->ParentPtr() : nullptr;
+        const auto* view = dynamic_cast<const engine::RectTransform*>(window);
+        if (!view || row->DataIndex() < 0) continue;
+        const auto box = view->GetWorldCorners();
+        int side = 0;
+        for (const engine::Button* half : {row->button.Get(), row->button2.Get()}) {
+            const int order = row->DataIndex() * 2 + side++;
+            if (!half || !half->IsActiveAndEnabled()) continue;
+            const auto corners = static_cast<const engine::RectTransform&>(half->transform()).GetWorldCorners();
+            const bool inView = corners[0].y >= box[0].y - 1 && corners[2].y <= box[2].y + 1;
+            auto centre = CentreOf(half->gameObject());
+            if (centre) found.push_back({order, !half->Interactable(), inView, *centre});
+        }
     }
-    std::sort(found.begin(), found.end(), [](const LevelButton& a, const LevelButton& b) { return a.number < b.number; });
+    std::sort(found.begin(), found.end(), [](const LevelChoice& a, const LevelChoice& b) { return a.order < b.order; });
+    return found;
+}
+
+std::optional<Vector2> Sight::ListCentre() const {
+    for (ItemLevel* row : engine::World::Current().FindObjectsOfType<ItemLevel>())
+        if (const auto* window = row->transform().ParentPtr() ? row->transform().ParentPtr()->ParentPtr() : nullptr)
+            return CentreOf(window->gameObject());
+    return std::nullopt;
+}
+
+std::vector<Sight::ShopOffer> Sight::ShopOffers() const {
+    std::vector<ShopOffer> found;
+    for (ItemUpgrade* slot : engine::World::Current().FindObjectsOfType<ItemUpgrade>()) {
+        auto centre = CentreOf(slot->gameObject());
+        if (!centre || !slot->button || !slot->button->Interactable()) continue;
+        const bool priced = slot->priceText && Shown(&slot->priceText->gameObject());
+        found.push_back({priced, *centre});
+    }
+    std::sort(found.begin(), found.end(), [](const ShopOffer& a, const ShopOffer& b) { return a.centre.x < b.centre.x; });
     return found;
 }
 
@@ -198,6 +255,22 @@ std::vector<Sight::Sticker> Sight::StickerItems() const {
         const ItemDecal* item = entry.GetComponent<ItemDecal>();
         auto centre = CentreOf(entry);
         if (item && centre && Shown(&entry) && OnScreen(*centre)) found.push_back({item->SpriteName(), *centre});
+    }
+    return found;
+}
+
+std::vector<Sight::Thumbnail> Sight::ClipThumbnails() const {
+    std::vector<Thumbnail> found;
+    const engine::Transform* row = clips && Shown(&clips->gameObject()) ? clips->content.Get() : nullptr;
+    if (!row) return found;
+    for (int i = 0; i < row->ChildCount(); ++i) {
+        const engine::GameObject& entry = row->GetChild(i)->gameObject();
+        const ItemClip* item = entry.GetComponent<ItemClip>();
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&entry.transform());
+        if (!item || !rect || !Shown(&entry)) continue;
+        const auto corners = rect->GetWorldCorners();
+        if (!OnScreen({corners[0].x, corners[0].y}) || !OnScreen({corners[2].x, corners[2].y})) continue;
+        found.push_back({*CentreOf(entry), Shown(item->mask.Get())});
     }
     return found;
 }

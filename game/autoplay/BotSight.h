@@ -22,6 +22,10 @@
 
 namespace bindery {
 class BrushReward;
+class ForceBar;
+class NeedleController;
+class Springs;
+class ListClip;
 class ListDecal;
 class NoteBookController;
 class Spray;
@@ -39,6 +43,8 @@ public:
     void Refresh();
 
     static bool Shown(const engine::GameObject* object);
+    // The element and its children have grown to their full size (no pop-in under way).
+    static bool Settled(const engine::Transform& element);
     // The centre of a UI element on the screen; nothing without a rect.
     static std::optional<engine::Vector2> CentreOf(const engine::GameObject& element);
     // The shown, usable buttons at or under root, in hierarchy order.
@@ -54,13 +60,28 @@ public:
     // Where the pixel's line of sight meets the horizontal plane at height y.
     std::optional<engine::Vector3> OnPlane(engine::Vector2 screen, float y) const;
 
-    struct LevelButton {
-        int number = 0;  // as its name reads
-        bool done = false;
+    // A shown, usable button with this name, anywhere on the screen.
+    static engine::GameObject* NamedButton(const std::string& name);
+    // The button named `name` shows, usable or not (its panel is open).
+    static bool NamedShown(const std::string& name);
+
+    struct LevelChoice {
+        int order = 0;      // reading order in the list: row, then left before right
+        bool done = false;  // its finished snapshot shows, and it cannot be chosen
+        bool inView = false;  // wholly inside the list's window, so a tap reaches it
         engine::Vector2 centre;
     };
-    // The hub's level buttons on the screen, by number.
-    std::vector<LevelButton> LevelButtons() const;
+    // The levels the open list shows, in reading order.
+    std::vector<LevelChoice> LevelChoices() const;
+    // The middle of the open list's window, where a drag scrolls it.
+    std::optional<engine::Vector2> ListCentre() const;
+
+    struct ShopOffer {
+        bool forCoins = false;  // its price tag shows (not the ad badge): the wallet holds it
+        engine::Vector2 centre;
+    };
+    // The open shop's slots.
+    std::vector<ShopOffer> ShopOffers() const;
 
     struct PaletteButton {
         engine::Color color;
@@ -102,6 +123,13 @@ public:
     // The stickers placed from the list, in placement order.
     static std::vector<Sticker> PlacedStickers();
 
+    // A cover picture's thumbnail where it shows, and whether its selection frame does.
+    struct Thumbnail {
+        engine::Vector2 centre;
+        bool framed = false;
+    };
+    // The clip chooser's thumbnails wholly on the screen, in list order; none while it is hidden.
+    std::vector<Thumbnail> ClipThumbnails() const;
     // The cutter's lamp colour while the cutter shows.
     std::optional<engine::Color> BladeGlow() const;
     // The inner page chooser's thumbnails that show inside its row, in list order.
@@ -119,6 +147,16 @@ public:
     // Where the can's nozzle points on the horizontal plane at height y.
     std::optional<engine::Vector3> NozzleAim(float y) const;
 
+    // The punch's force bar while it shows: where its handle is, and the Perfect zone's
+    // span across the screen.
+    struct Bar {
+        engine::Vector2 handle;
+        float perfectLeft = 0.0f, perfectRight = 0.0f;
+    };
+    std::optional<Bar> ForceBarShown() const;
+    // The hold-to-wind or hold-to-sew hint shows.
+    bool HoldHintShown() const;
+
 private:
     Landmarks landmarks;
     engine::Ref<engine::Camera> eye;
@@ -129,6 +167,11 @@ private:
     engine::Ref<engine::Image> swatch;
     engine::Ref<engine::Transform> askedStickers;
     engine::Ref<ListDecal> stickers;
+    engine::Ref<ForceBar> bar;
+    engine::Ref<engine::RectTransform> perfectZone;
+    engine::Ref<Springs> spring;
+    engine::Ref<NeedleController> needle;
+    engine::Ref<ListClip> clips;
     std::vector<engine::Ref<engine::GameObject>> named;  // the landmarks found by name
     engine::Ref<engine::GameObject> bladeGlow, pageChooser, pagesNext;
 };

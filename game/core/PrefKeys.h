@@ -28,10 +28,12 @@ inline constexpr std::string_view PosIndex = "pos_index";         // int, 0: lev
 inline constexpr std::string_view TutorialSpray = "Tutorial_Spray";
 inline constexpr std::string_view TutorialStickers = "Tutorial_Stickers";
 inline constexpr std::string_view TutorialStencil = "Tutorial_Stencil";
+inline constexpr std::string_view TutorialClip = "Tutorial_Clip";
 
-inline constexpr std::array<std::string_view, 18> FixedKeys = {
+inline constexpr std::array<std::string_view, 19> FixedKeys = {
     Coin,  LevelIndex, TotalPlay,    FirstOpen, Version,   PlayTime,  CountShow,     Sound,            Music,
     Vibrate, OldLevelRate, IsRate,   RoomIndex, IndexBook, PosIndex, TutorialSpray, TutorialStickers, TutorialStencil,
+    TutorialClip,
 };
 
 // --- per-id keys: the id followed by the suffix, no separator ------------------------

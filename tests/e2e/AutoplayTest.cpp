@@ -175,9 +175,10 @@ TEST(Autoplay, WinsEveryLevelOfTheTableInOneRunThenStops) {
         EXPECT_EQ(pulls[i], SheetsOf(shipped[i].stencil)) << shipped[i].id << " " << shipped[i].stencil;
 
     // The same seed makes the same moves: a shorter run is the start of this one.
-    const json again = RunAutoplay("autoplay-again", 20, 7);
-    EXPECT_EQ(again["frames"], 20 * 60);
-    ASSERT_FALSE(again["levelsWon"].empty()) << "the intro is won within 20 s";
+    // The intro's binding takes the punch machine and the winding: won within 30 s.
+    const json again = RunAutoplay("autoplay-again", 30, 7);
+    EXPECT_EQ(again["frames"], 30 * 60);
+    ASSERT_FALSE(again["levelsWon"].empty()) << "the intro is won within 30 s";
     for (const char* field : {"log", "analytics", "levelsPlayed", "levelsWon", "scenes"}) {
         const json& whole = report[field];
         const json& start = again[field];

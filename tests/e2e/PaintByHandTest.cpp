@@ -1,6 +1,6 @@
 // A person's play of the introductory level, as timed input: pick a colour on the
 // palette (a wrong one first), spray the cover in strokes across it, tap Next once it
-// shows, bind with the spring, decline the sparkle, take the win panel's continue (20 coins),
+// shows, bind with the spring (punch once, hold to wind), decline the sparkle, take the win panel's continue (20 coins),
 // and the hub opens. Coordinates are the 720 x 1280 window's, from its top-left corner.
 #include <gtest/gtest.h>
 
@@ -40,7 +40,10 @@ std::string PaintTheIntro() {
     }
     script << "wait 0.5\ntap 360 1007\n"    // Next
            << "wait 1.0\ntap 217 1027\n"    // the spring of the end popup
-           << "wait 1.5\ntap 360 1133\n"    // No thanks
+           << "wait 1.6\ntap 360 640\n"     // the punch machine is in: punch, wherever the handle is
+           << "wait 2.6\ndown 360 640\n"    // it has punched and left: hold to wind the spring
+           << "wait 2.6\nup 360 640\n"      // past 80 %: let go, the sparkle offer opens
+           << "wait 0.6\ntap 360 1133\n"    // No thanks
            << "wait 4.5\ntap 360 1152\n";   // the win panel's Continue, once the notebook has posed
     return script.str();
 }
@@ -52,7 +55,7 @@ TEST(PaintByHand, AScriptedPlayerPaintsTheIntroAndReachesTheHub) {
     auto scriptPath = data.parent_path() / "by-hand.txt";
     std::ofstream(scriptPath) << PaintTheIntro();
     auto reportPath = data.parent_path() / "by-hand.json";
-    auto run = RunBindery({"--headless", "--seconds", "32", "--script", scriptPath.string(), "--report",
+    auto run = RunBindery({"--headless", "--seconds", "39", "--script", scriptPath.string(), "--report",
                            reportPath.string(), "--seed", "5", "--data-dir", data.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto report = ReadJson(reportPath);

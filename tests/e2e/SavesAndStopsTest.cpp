@@ -180,7 +180,8 @@ TEST(StaleTemporaries, AKilledPictureWriteLeavesNothingAfterTheNextStart) {
 }
 
 // In a window, the last frame is written when the run is stopped from outside, not
-// only when it reaches --frames or --seconds.
+// only when it reaches --frames or --seconds. The display never resets: a reset makes
+// Xvfb signal xvfb-run, whose shell then sees its clean-up step fail.
 TEST(WindowScreenshot, IsWrittenWhenTheRunIsStoppedBySigterm) {
     if (RunProgram("xvfb-run", {"--help"}).exitCode < 0) GTEST_SKIP() << "xvfb-run is not installed";
     auto data = FreshDir("window-stop");
@@ -189,7 +190,7 @@ TEST(WindowScreenshot, IsWrittenWhenTheRunIsStoppedBySigterm) {
     auto pidFile = data.parent_path() / "window-stop.pid";
     const std::string command = "'" + BinderyExe() + "' --screenshot '" + shot.string() + "' --data-dir '" +
                                 data.string() + "' & echo $! > '" + pidFile.string() + "'; wait $!";
-    Background xvfb({"-a", "-s", "-screen 0 1280x1400x24", "sh", "-c", command}, output, "xvfb-run");
+    Background xvfb({"-a", "-s", "-screen 0 1280x1400x24 -noreset", "sh", "-c", command}, output, "xvfb-run");
     ASSERT_TRUE(WaitForText(output, "Attribution SDK", 60)) << ReadText(output);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const int pid = std::atoi(ReadText(pidFile).c_str());

@@ -28,7 +28,7 @@ TEST(WindowSmoke, WindowUnderXvfbDrawsTheScene) {
     if (RunProgram("xvfb-run", {"--help"}).exitCode < 0) GTEST_SKIP() << "xvfb-run is not installed";
     auto data = FreshDir("window");
     auto shot = data.parent_path() / "window.png";
-    auto run = RunProgram("xvfb-run", {"-a", "-s", "-screen 0 1280x1400x24", BinderyExe(), "--frames", "20",
+    auto run = RunProgram("xvfb-run", {"-a", "-s", "-screen 0 1280x1400x24 -noreset", BinderyExe(), "--frames", "20",
                                        "--screenshot", shot.string(), "--data-dir", data.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("headless"), std::string::npos) << run.output;  // it really had a window

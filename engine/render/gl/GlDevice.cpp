@@ -60,6 +60,7 @@ GlDevice::~GlDevice() {
     // still there; their later destruction then has nothing left to free.
     for (auto& weak : made)
         if (auto object = weak.lock()) object->Release();
+    inFlight.clear();
     glUseProgram(0);
     glBindVertexArray(0);
 }
@@ -161,10 +162,10 @@ void GlDevice::Apply(const RasterState& state) {
 void GlDevice::BindTexture(const Texture& texture) {
     auto& gpu = Resident<GlTexture>(texture.Gpu());
     if (texture.Gpu().uploadedVersion != texture.Version()) {
-        gpu.Sync(texture);
+        gpu.Sync(texture, frame);
         texture.Gpu().uploadedVersion = texture.Version();
     }
-    gpu.Bind(texture);
+    gpu.Bind(texture, frame);
 }
 
 void GlDevice::Draw(const DrawCall& call) {
@@ -220,6 +221,19 @@ void GlDevice::UploadRect(const Texture& texture, int x, int y, int w, int h, co
     Resident<GlTexture>(texture.Gpu()).Write(texture, x, y, w, h, pixels);
 }
 
-void GlDevice::Finish() { glFinish(); }
+void GlDevice::Finish() {
+    glFinish();
+    inFlight.clear();
+}
+
+void GlDevice::EndFrame() {
+    ++frame;
+    inFlight.emplace_back();
+    glFlush();  // the driver starts on this frame while the game makes the next
+    while (inFlight.size() > static_cast<size_t>(kFramesInFlight)) {
+        inFlight.front().Wait();
+        inFlight.pop_front();
+    }
+}
 
 }  // namespace engine::gl

@@ -3,6 +3,7 @@
 // It makes each resource's GPU copy the first time the resource is drawn, refreshes it
 // when the resource's version moves on, and frees them all when it goes.
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,6 +51,7 @@ public:
     void Upload(const Texture& texture) override;
     void UploadRect(const Texture& texture, int x, int y, int w, int h, const Color32* pixels) override;
     void Finish() override;
+    void EndFrame() override;
 
 private:
     struct RasterState {
@@ -80,6 +82,8 @@ private:
     std::uint64_t viewSerial = 1;
     GLuint currentProgram = 0;
     std::optional<RasterState> raster;
+    std::deque<Fence> inFlight;  // one per frame sent and not yet known to be drawn
+    std::uint64_t frame = 1;     // frames ended so far, plus one
 };
 
 }  // namespace engine::gl

@@ -49,6 +49,26 @@ using Renderbuffer = Name<FreeRenderbuffer>;
 using ShaderName = Name<FreeShader>;
 using Program = Name<FreeProgram>;
 
+// A fence put in the command stream; it signals once the GPU has done everything before it.
+class Fence {
+public:
+    Fence() : sync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) {}
+    Fence(Fence&& other) noexcept : sync(std::exchange(other.sync, nullptr)) {}
+    Fence& operator=(Fence&&) = delete;
+    ~Fence() {
+        if (sync) glDeleteSync(sync);
+    }
+    // Blocks until it has signalled (flushing first, so it can).
+    void Wait() const {
+        if (!sync) return;
+        while (glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNs) == GL_TIMEOUT_EXPIRED) {}
+    }
+
+private:
+    static constexpr GLuint64 kWaitNs = 1'000'000'000;
+    GLsync sync;
+};
+
 inline Buffer MakeBuffer() {
     GLuint id = 0;
     glGenBuffers(1, &id);

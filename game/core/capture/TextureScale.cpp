@@ -1,7 +1,6 @@
 #include "game/core/capture/TextureScale.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -34,8 +33,11 @@ void TextureScale::ScaleBand(ThreadData band) {
         engine::Color32* out = destination + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x) out[x] = row[static_cast<int>(rx * static_cast<float>(x))];
     }
-    const std::lock_guard<std::mutex> lock(finishMutex);
-    ++finishCount;
+    {
+        const std::lock_guard<std::mutex> lock(finishMutex);
+        ++finishCount;
+    }
+    finished.notify_one();
 }
 
 void TextureScale::Point(engine::Texture& tex, int newWidth, int newHeight) {
@@ -92,13 +94,8 @@ void TextureScale::Point(std::span<const engine::Color32> source, int width, int
             }
         }
         ScaleBand(bands.back());
-        for (;;) {
-            {
-                const std::lock_guard<std::mutex> lock(finishMutex);
-                if (finishCount >= n) break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        std::unique_lock<std::mutex> lock(finishMutex);
+        finished.wait(lock, [n] { return finishCount >= n; });
     } else {
         ScaleBand(bands.front());
     }

@@ -2,12 +2,13 @@
 // Nearest-neighbour resizing of a texture in place, or from a picture into a texture.
 // The rows are cut into one band per processor core so that shrinking the 1024² cover
 // snapshot to 256² does not stall the frame for long: the calling thread scales the
-// last band itself, then waits (sleeping 1 ms at a time) until every band has been
-// counted done.
+// last band itself, then waits until every band has been counted done (woken by each
+// worker as it finishes, so the wait ends the moment the last band does).
 //
 // The work lives in class-wide state, so scalings must not overlap: call it from the
 // main thread only. Workers touch nothing but their own destination rows and the
 // finished count, which a mutex guards.
+#include <condition_variable>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -57,6 +58,7 @@ private:
     static inline float ratioY = 0.0f;
     static inline int finishCount = 0;
     static inline std::mutex finishMutex;
+    static inline std::condition_variable finished;  // signalled as each band is counted
 };
 
 }  // namespace bindery

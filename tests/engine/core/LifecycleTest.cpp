@@ -150,3 +150,84 @@ TEST_F(LifecycleTest, TimeIsScaledAndCapped) {
     EXPECT_NEAR(Time::time, 1.0f / 3.0f + 0.05f, 1e-6f);
     EXPECT_EQ(Time::frameCount, 2);
 }
+
+// The update list closes the holes that destroyed components leave: after most of many
+// components are gone, the survivors and newcomers still update once each, in creation
+// order.
+TEST_F(LifecycleTest, UpdateOrderHoldsWhileTheListClosesItsHoles) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        auto& go = world.CreateGameObject("O");
+        AddRecorder(go, std::to_string(i));
+        objects.push_back(&go);
+    }
+    world.Frame(0.016f);
+    for (int i = 0; i < 300; ++i)
+        if (i % 50 != 7) Destroy(*objects[static_cast<size_t>(i)]);
+    world.Frame(0.016f);
+    AddRecorder(world.CreateGameObject("New"), "new");
+    world.Frame(0.016f);
+    calls.clear();
+    world.Frame(0.016f);
+    Calls updates;
+    for (const auto& call : calls)
+        if (call.ends_with(".Update")) updates.push_back(call);
+    EXPECT_EQ(updates, (Calls{"7.Update", "57.Update", "107.Update", "157.Update", "207.Update", "257.Update",
+                              "new.Update"}));
+}
+
+// ActiveInHierarchy is a kept flag: it must follow every change above the object —
+// a parent switched off or on, a move under an inactive parent or out from under it,
+// copies of inactive hierarchies.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsParentsAndMoves) {
+    auto& root = world.CreateGameObject("Root");
+    auto& middle = world.CreateGameObject("Middle", Ref<Transform>(root.transform()));
+    auto& leaf = world.CreateGameObject("Leaf", Ref<Transform>(middle.transform()));
+    auto& other = world.CreateGameObject("Other");
+    other.SetActive(false);
+    const auto state = [&] {
+        return std::vector<bool>{root.ActiveInHierarchy(), middle.ActiveInHierarchy(), leaf.ActiveInHierarchy()};
+    };
+    EXPECT_EQ(state(), (std::vector<bool>{true, true, true}));
+    root.SetActive(false);
+    EXPECT_EQ(state(), (std::vector<bool>{false, false, false}));
+    middle.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(state(), (std::vector<bool>{true, false, false}));
+    middle.SetActive(true);
+    EXPECT_EQ(state(), (std::vector<bool>{true, true, true}));
+
+    leaf.transform().SetParent(Ref<Transform>(other.transform()));
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    leaf.transform().SetParent({});
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+
+    middle.transform().SetParent(Ref<Transform>(other.transform()));
+    GameObject& copy = Instantiate(other);
+    EXPECT_FALSE(copy.ActiveInHierarchy());
+    copy.SetActive(true);
+    ASSERT_EQ(copy.transform().ChildCount(), 1);
+    EXPECT_TRUE(copy.transform().GetChild(0)->gameObject().ActiveInHierarchy());
+}
+
+// A scene torn down all at once: every component is disabled before any is destroyed,
+// and every handle into the scene reads empty afterwards.
+TEST_F(LifecycleTest, SceneTeardownDisablesAllThenDestroysAllAndEmptiesHandles) {
+    std::vector<Ref<GameObject>> handles;
+    world.RegisterScene("S", [&](Scene& scene) {
+        auto& a = scene.CreateGameObject("A");
+        AddRecorder(a, "a");
+        auto& b = scene.CreateGameObject("B", Ref<Transform>(a.transform()));
+        AddRecorder(b, "b");
+        AddRecorder(scene.CreateGameObject("C"), "c");
+        handles = {Ref<GameObject>(a), Ref<GameObject>(b)};
+    });
+    world.RegisterScene("Empty", [](Scene&) {});
+    world.LoadScene("S");
+    world.Frame(0.016f);
+    calls.clear();
+    world.LoadScene("Empty");
+    EXPECT_EQ(calls, (Calls{"a.OnDisable", "b.OnDisable", "c.OnDisable", "a.OnDestroy", "b.OnDestroy", "c.OnDestroy"}));
+    for (const auto& handle : handles) EXPECT_FALSE(handle);
+    EXPECT_TRUE(world.ActiveScene().Objects().empty());
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "engine/core/Log.h"
@@ -135,6 +137,54 @@ TEST_F(HeadlessRender, TexturesMapUprightAndUploadChanges) {
     image = Shot();
     EXPECT_TRUE(Near(image.At(39, 25), kCyan));
     EXPECT_TRUE(Near(image.At(25, 39), kRed));
+}
+
+// A texture written on frame after frame goes to spare GPU copies, so no upload waits
+// for a frame in flight; each copy must still catch up on every write it missed, so the
+// picture always shows all of them, whichever texels each frame wrote.
+TEST_F(HeadlessRender, TextureWrittenEveryFrameShowsEveryWrite) {
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->filterMode = FilterMode::Point;
+    texture->SetPixels32({kRed, kRed, kRed, kRed});
+    auto material = std::make_shared<Material>(ShaderKind::Unlit);
+    material->mainTexture = texture;
+    Add("Picture", std::make_shared<Mesh>(MeshKit::Quad()), material);
+    // Texel (x, y) shows at this pixel of the shot.
+    const auto at = [](int x, int y) { return std::pair{x == 0 ? 25 : 39, y == 0 ? 39 : 25}; };
+    const Color32 colours[] = {kGreen, kYellow, kMagenta, kCyan, kBlue};
+    std::vector<Color32> expected(4, kRed);
+    for (int frame = 0; frame < 9; ++frame) {
+        const int x = frame % 2, y = (frame / 2) % 2;
+        const Color32 colour = colours[frame % 5];
+        texture->UpdateRect(x, y, 1, 1, &colour);
+        expected[static_cast<size_t>(y * 2 + x)] = colour;
+        const Bitmap image = Shot();
+        device->EndFrame();
+        for (int ty = 0; ty < 2; ++ty)
+            for (int tx = 0; tx < 2; ++tx) {
+                const auto [px, py] = at(tx, ty);
+                EXPECT_TRUE(Near(image.At(px, py), expected[static_cast<size_t>(ty * 2 + tx)]))
+                    << "frame " << frame << ", texel " << tx << ", " << ty;
+            }
+    }
+    // Left alone for a few seconds it gives its spares back; written again, it still
+    // shows every write.
+    for (int frame = 0; frame < 150; ++frame) {
+        camera->Render();
+        device->EndFrame();
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        texture->UpdateRect(frame % 2, 0, 1, 1, &colours[frame]);
+        expected[static_cast<size_t>(frame % 2)] = colours[frame];
+        const Bitmap image = Shot();
+        device->EndFrame();
+        for (int tx = 0; tx < 2; ++tx) {
+            const auto [px, py] = at(tx, 0);
+            EXPECT_TRUE(Near(image.At(px, py), expected[static_cast<size_t>(tx)])) << "after idling, texel " << tx;
+        }
+        const auto [px, py] = at(1, 1);
+        EXPECT_TRUE(Near(image.At(px, py), expected[3]));
+    }
 }
 
 TEST_F(HeadlessRender, LitFacesTowardsTheLightAreBrighter) {

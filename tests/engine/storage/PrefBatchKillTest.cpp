@@ -4,18 +4,14 @@
 // number is the last one reported or the one in flight.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
-#include <thread>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/PrefBatch.h"
 #include "engine/storage/PrefStore.h"
+#include "tests/engine/storage/KilledWriter.h"
 #include "tests/engine/storage/TempDir.h"
 
 using namespace engine;
@@ -79,33 +75,10 @@ TEST(PrefBatchKill, AKilledBatchLandsWholeOrNotAtAll) {
     std::uint32_t nextSeq = 1;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            RunWriter(path, fds[1], rng(), nextSeq);
-        }
-        close(fds[1]);
         std::vector<Report> reports;
-        auto readOne = [&](int timeoutMs) {
-            pollfd p{fds[0], POLLIN, 0};
-            Report r;
-            if (poll(&p, 1, timeoutMs) <= 0 || read(fds[0], &r, sizeof r) != sizeof r) return false;
-            reports.push_back(r);
-            return true;
-        };
-        ASSERT_TRUE(readOne(10000)) << "the writer never started";
-        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(rng() % 40);
-        while (std::chrono::steady_clock::now() < killAt) readOne(1);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        while (readOne(0)) {
-        }
-        close(fds[0]);
+        const std::uint32_t childSeed = rng();
+        ASSERT_NO_FATAL_FAILURE(test::RunAndKillWriter<Report>(
+            rng, 40, [&](int fd) { RunWriter(path, fd, childSeed, nextSeq); }, reports));
 
         Report inFlight{};
         bool pending = false;

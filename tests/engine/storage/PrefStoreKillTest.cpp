@@ -7,15 +7,13 @@
 #include <random>
 #include <thread>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
+#include "tests/engine/storage/KilledWriter.h"
 #include "tests/engine/storage/TempDir.h"
 
 using namespace engine;
@@ -104,35 +102,10 @@ TEST_P(PrefStoreKillTest, EveryReturnedWriteSurvivesAKill) {
     int reportedWrites = 0;
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            RunWriter(path, GetParam(), fds[1], rng(), nextSeq);
-        }
-        close(fds[1]);
-
-        // Read reports until a random moment after the child's first write, then kill it.
         std::vector<Record> records;
-        auto readOne = [&](int timeoutMs) {
-            pollfd p{fds[0], POLLIN, 0};
-            Record r;
-            if (poll(&p, 1, timeoutMs) <= 0 || read(fds[0], &r, sizeof r) != sizeof r) return false;
-            records.push_back(r);
-            return true;
-        };
-        ASSERT_TRUE(readOne(10000)) << "the writer never started";
-        auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(rng() % 60);
-        while (std::chrono::steady_clock::now() < killAt) readOne(1);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
-        while (readOne(0)) {
-        }
-        close(fds[0]);
+        const std::uint32_t childSeed = rng();
+        ASSERT_NO_FATAL_FAILURE(test::RunAndKillWriter<Record>(
+            rng, 60, [&](int fd) { RunWriter(path, GetParam(), fd, childSeed, nextSeq); }, records));
 
         // Every 'D' must be there; the one set in flight ('I' without 'D') may or may not be.
         Record inFlight{};

@@ -70,16 +70,17 @@ TEST_F(SceneWiring, EachToolsTutorialShowsUntilItsFirstStepIsFinished) {
 
 TEST_F(SceneWiring, TheHubCameraSwipesAlongTheRoom) {
     world.LoadScene(std::string(SceneNames::StartRoom));
-    Frames(2);
+    Seconds(1.5f);  // the gallery's opening flight to the newest room lands first
     CameraRemote* remote = CameraRemote::Instance();
     ASSERT_NE(remote, nullptr);
     EXPECT_LT(remote->min, 0);
     EXPECT_GT(remote->max, 0);
     const float before = remote->transform().Position().x;
-    // A swipe to the right over the room (below the level buttons) moves the camera left.
-    Down({60, 80});
-    for (int x = 80; x <= 600; x += 40) MoveTo({static_cast<float>(x), 80});
-    Up({600, 80});
+    // A swipe to the right across the middle of the room, clear of the hub's buttons,
+    // moves the camera left.
+    Down({60, 640});
+    for (int x = 80; x <= 600; x += 40) MoveTo({static_cast<float>(x), 640});
+    Up({600, 640});
     Seconds(1.0f);
     EXPECT_LT(remote->transform().Position().x, before - 0.3f);
     EXPECT_GE(remote->transform().Position().x, static_cast<float>(remote->min));
