@@ -52,7 +52,9 @@ const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium-headless-shell',
   headless: 'shell',
   args: [
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required',
+    // The phone mode keeps a phone's rule that sound starts with the first touch.
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    ...(mode === 'phone' ? [] : ['--autoplay-policy=no-user-gesture-required']),
     ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
   ],
 });
@@ -72,6 +74,21 @@ async function openPhone(query = '') {
   return page;
 }
 
+// Each frame's CPU time in the game, and the time between the browser's frames (which
+// holds the software renderer's drawing too).
+async function frameFigures(page) {
+  const times = await page.evaluate(() => ({ cpu: window.bindery.frameMs, interval: window.bindery.intervalMs }));
+  return {
+    frameCpuMs: { frames: times.cpu.length, p50: percentile(times.cpu, 50), p99: percentile(times.cpu, 99), max: Math.max(...times.cpu) },
+    frameIntervalMs: { p50: percentile(times.interval, 50), p99: percentile(times.interval, 99) },
+  };
+}
+
+// With BINDERY_WEB_SHOTS=FOLDER, a screenshot at each named moment, for a person
+// looking into a failure.
+async function snap(page, name) {
+  if (process.env.BINDERY_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.BINDERY_WEB_SHOTS, `${mode}-${name}.png`) });
+}
 const state = (page) => page.evaluate(() => ({ ...window.bindery, frameMs: undefined, intervalMs: undefined, log: undefined }));
 const frames = (page, n) => page.evaluate((count) => new Promise((resolve) => {
   const until = window.bindery.frames + count;
@@ -96,31 +113,44 @@ async function gameSeconds(page, seconds) {
 }
 
 // Positions are given in the 720 x 1280 window the native scripted plays use, from the
-// top-left; the UI keeps its distance to the bottom edge and the centre line, scaled by
-// the canvas's reference-resolution factor (1080 x 1920, matching width and height).
-function fromWindow(x, y) {
+// top-left. The UI keeps its distance to the centre line across, and down either to the
+// bottom edge (the palette, the buttons of the step) or to the centre (the panels), scaled
+// by the canvas's reference-resolution factor (1080 x 1920, matching width and height).
+function fromWindow(x, y, anchor = 'bottom') {
   const screen = { w: 390 * 3, h: 844 * 3 };
   const scale = (w, h) => Math.sqrt((w / 1080) * (h / 1920));
   const k = scale(screen.w, screen.h) / scale(720, 1280);
-  return { x: (screen.w / 2 + (x - 360) * k) / 3, y: (screen.h - (1280 - y) * k) / 3 };
+  const down = anchor === 'centre' ? screen.h / 2 + (y - 640) * k : screen.h - (1280 - y) * k;
+  return { x: (screen.w / 2 + (x - 360) * k) / 3, y: down / 3 };
 }
-async function tap(page, x, y) {
-  const p = fromWindow(x, y);
+async function tap(page, x, y, anchor = 'bottom') {
+  const p = fromWindow(x, y, anchor);
   await page.touchscreen.touchStart(p.x, p.y);
   await frames(page, 2);
   await page.touchscreen.touchEnd();
   await frames(page, 2);
 }
-// A finger pressing, gliding a little each frame, lifting: in the window's pixels, moved
-// by the same amount on the phone's (the can follows the finger's movement).
+// Touches on the 3D scene (the cover, the punch machine) keep their place as a share of
+// the screen: the camera shows the notebook across the screen's width either way.
+function onScene(x, y) {
+  return { x: (x / 720) * 390, y: (y / 1280) * 844 };
+}
+// A finger pressing, gliding there a little each frame, lifting.
 async function stroke(page, x0, y0, x1, y1) {
-  const start = fromWindow(x0, y0), end = fromWindow(x1, y1);
+  const start = onScene(x0, y0), end = onScene(x1, y1);
   const steps = 18;
   await page.touchscreen.touchStart(start.x, start.y);
   for (let i = 1; i <= steps; ++i) {
     await page.touchscreen.touchMove(start.x + ((end.x - start.x) * i) / steps, start.y + ((end.y - start.y) * i) / steps);
     await frames(page, 1);
   }
+  await page.touchscreen.touchEnd();
+  await frames(page, 2);
+}
+async function hold(page, x, y, seconds) {
+  const p = onScene(x, y);
+  await page.touchscreen.touchStart(p.x, p.y);
+  await gameSeconds(page, seconds);
   await page.touchscreen.touchEnd();
   await frames(page, 2);
 }
@@ -154,14 +184,34 @@ try {
     figures.interactiveMs = s.interactiveMs;
     await gameSeconds(page, 3.6);  // the notebook comes in and the palette shows
     const before = await page.screenshot({ encoding: 'base64' });
+    // The loudest sample the page's audio has played since; the game's sounds are clicks,
+    // sprays and music, so a playing context that stays silent is a fault.
+    await page.evaluate(() => {
+      const audio = Module.binderyAudio;
+      window.binderyPeak = 0;
+      if (!audio) return;
+      const fill = audio.node.onaudioprocess;
+      audio.node.onaudioprocess = (event) => {
+        fill(event);
+        for (const sample of event.outputBuffer.getChannelData(0)) window.binderyPeak = Math.max(window.binderyPeak, Math.abs(sample));
+      };
+    });
+    const audioBefore = await page.evaluate(() => (Module.binderyAudio ? Module.binderyAudio.context.state : 'none'));
+    // A phone holds sound back until the first touch; headless Chromium may not.
+    console.log(`     before the first touch the page's audio is "${audioBefore}"`);
     await tap(page, 510, 1166);  // the blue can
     await tap(page, 110, 1166);  // the pink one the badge asks for
-    await stroke(page, 300, 900, 700, 300);
-    await stroke(page, 300, 900, 700, 300);
-    for (let row = 0; row < 17; ++row)
-      for (let twice = 0; twice < 2; ++twice)
-        if (row % 2 === 0) await stroke(page, 700, 500, 20, 526);
-        else await stroke(page, 20, 500, 700, 526);
+    await gameSeconds(page, 0.5);
+    const audioAfter = await page.evaluate(() => ({ state: Module.binderyAudio ? Module.binderyAudio.context.state : 'none', peak: window.binderyPeak }));
+    check(audioAfter.state === 'running' && audioAfter.peak > 0.01,
+      `sound plays after the first touch (audio "${audioAfter.state}", loudest sample ${audioAfter.peak.toFixed(3)})`);
+    // Rows across the cover, from its far edge to its near one, as the native scripted
+    // player paints it.
+    for (let row = 0; row < 16; ++row) {
+      const y = 370 + 44 * row;
+      if (row % 2 === 0) await stroke(page, 30, y, 690, y + 8);
+      else await stroke(page, 690, y, 30, y + 8);
+    }
     await gameSeconds(page, 0.5);
     const after = await page.screenshot({ encoding: 'base64' });
     fs.writeFileSync(path.join(site, '..', 'web-phone-painted.png'), Buffer.from(after, 'base64'));
@@ -171,17 +221,27 @@ try {
 
     await tap(page, 360, 1007);  // Next
     await gameSeconds(page, 1.0);
+    await snap(page, 'end-popup');
     await tap(page, 217, 1027);  // the spring of the end popup
-    await gameSeconds(page, 1.5);
+    await gameSeconds(page, 1.6);
+    await snap(page, 'punch');
+    await hold(page, 360, 640, 2 / 60);  // the punch machine is in: punch, wherever the handle is
+    await gameSeconds(page, 2.6);
+    await hold(page, 360, 640, 2.6);  // it has punched and left: hold to wind the spring past 80 %
+    await gameSeconds(page, 0.6);
+    await snap(page, 'sparkle-offer');
     await tap(page, 360, 1133);  // No thanks
     await gameSeconds(page, 4.5);
-    await tap(page, 360, 1152);  // the win panel's Continue
+    await snap(page, 'win-panel');
+    await tap(page, 360, 1152, 'centre');  // the win panel's Continue
     s = await waitFor(page, 'the hub after the win', (st) => st.scene === 'Room', 60).catch((e) => (console.log(e.message), null));
     check(s !== null, 'the introductory level is won by touch and the hub opens');
     const log = await page.evaluate(() => window.bindery.log);
     const count = log.filter((l) => l.startsWith('Color Count: ')).map((l) => Number(l.slice(13))).pop();
     check(count > 0.5, `the cover is painted in the colour asked for (Color Count: ${count})`);
     const won = await prefsDocument(page);
+    Object.assign(figures, await frameFigures(page));
+    await snap(page, 'hub');
 
     await page.reload();
     s = await waitFor(page, 'a scene after the reload', (st) => st.interactiveMs !== null, 180);
@@ -192,7 +252,7 @@ try {
     check(value(kept, 'level_01') === 1 && value(kept, 'level_01') === value(won, 'level_01'), 'after the reload the won level is still won');
     check(value(kept, 'storage_coin') !== undefined && value(kept, 'storage_coin') === value(won, 'storage_coin'), `after the reload the coins are kept (${value(kept, 'storage_coin')})`);
     check(files.includes('level_01_image_done.png'), "after the reload the level's picture is in the data folder");
-    check(s.scene === 'Room', `after the reload the game opens at the hub ("${s.scene}")`);
+    check(s.scene === 'Scenes/Room', `after the reload the game opens at the hub ("${s.scene}")`);
   } else {
     const page = await openPhone('?autoplay&seed=5');
     const s = await waitFor(page, 'the first scene', (st) => st.interactiveMs !== null, 180);
@@ -210,9 +270,7 @@ try {
     }
     figures.botMinutes = (Date.now() - start) / 60000;
     check(won >= 3, `the bot wins the first three levels in the page (${won} won)`);
-    const times = await page.evaluate(() => ({ cpu: window.bindery.frameMs, interval: window.bindery.intervalMs }));
-    figures.frameCpuMs = { frames: times.cpu.length, p50: percentile(times.cpu, 50), p99: percentile(times.cpu, 99), max: Math.max(...times.cpu) };
-    figures.frameIntervalMs = { p50: percentile(times.interval, 50), p99: percentile(times.interval, 99) };
+    Object.assign(figures, await frameFigures(page));
   }
 } catch (e) {
   check(false, e.message);
