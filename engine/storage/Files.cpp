@@ -64,7 +64,7 @@ fs::path TemporaryBeside(const fs::path& path) {
 }
 
 #ifdef __EMSCRIPTEN__
-// The web build's data folder lives in memory over IndexedDB (web/shell.js mounts it):
+// The web build's data folder lives in memory over IndexedDB (content/web/page.js mounts it):
 // each finished write starts a copy of the changes to IndexedDB, which the browser
 // completes within moments, also after the page is closed.
 EM_JS(void, bindery_persist_files, (), {
