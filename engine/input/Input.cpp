@@ -100,6 +100,11 @@ bool Input::GetKeyUp(KeyCode key) { return key != KeyCode::None && S().keys[size
 
 const std::vector<Finger>& Input::Fingers() { return S().fingers; }
 
+bool Input::AnyFingerDown() {
+    const auto& fingers = S().fingers;
+    return std::any_of(fingers.begin(), fingers.end(), [](const Finger& f) { return !f.up; });
+}
+
 void Input::QueuePointer(PointerAction action, Vector2 position, int finger) {
     S().queue.push_back({false, action, position, finger, KeyCode::None, false});
 }

@@ -50,6 +50,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     // Fingers touching now, plus those that lifted this frame.
     static const std::vector<Finger>& Fingers();
+    // Whether any finger (or the mouse button) is on the screen now.
+    static bool AnyFingerDown();
 
     // --- what hosts and scripts feed -----------------------------------------
     enum class PointerAction { Down, Move, Up };

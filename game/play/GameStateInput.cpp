@@ -1,22 +1,11 @@
 // Every frame of a level play: the sparkle offer waits for a release of the pointer;
 // a covered stencil sheet waits for the player to leave the screen alone, then lifts,
 // and the next touch pulls it off.
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/play/GameState.h"
 
 namespace bindery {
-
-namespace {
-
-bool AnyFingerDown() {
-    const auto& fingers = engine::Input::Fingers();
-    return std::any_of(fingers.begin(), fingers.end(), [](const engine::Finger& f) { return !f.up; });
-}
-
-}  // namespace
 
 void GameState::Update() {
     if (canShowSpark && engine::Input::GetMouseButtonUp(0)) {
@@ -24,7 +13,7 @@ void GameState::Update() {
         canShowSpark = false;
     }
     if (isWin || !canNextStencil) return;
-    if (AnyFingerDown())
+    if (engine::Input::AnyFingerDown())
         StencilTouched();
     else
         StencilUntouched();

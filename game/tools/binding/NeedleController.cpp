@@ -1,6 +1,5 @@
 #include "game/tools/binding/NeedleController.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -11,15 +10,6 @@
 #include "game/tools/binding/ThreadMaterial.h"
 
 namespace bindery {
-
-namespace {
-
-bool AnyFingerDown() {
-    const auto& fingers = engine::Input::Fingers();
-    return std::any_of(fingers.begin(), fingers.end(), [](const engine::Finger& f) { return !f.up; });
-}
-
-}  // namespace
 
 void NeedleController::Start() {
     GameState* game = GameState::Instance();
@@ -41,7 +31,7 @@ void NeedleController::Update() {
     const int n = int(pointGenerators.size());
     if (current / float(n) >= AutoFrom) {
         if (tutorial) tutorial->SetActive(false);
-        if (!AnyFingerDown() && isShow) {
+        if (!engine::Input::AnyFingerDown() && isShow) {
             game->ShowSpark();
             isShow = false;
         }

@@ -13,15 +13,6 @@
 
 namespace bindery {
 
-namespace {
-
-bool AnyFingerDown() {
-    const auto& fingers = engine::Input::Fingers();
-    return std::any_of(fingers.begin(), fingers.end(), [](const engine::Finger& f) { return !f.up; });
-}
-
-}  // namespace
-
 void Springs::Awake() {
     Bake();
     isInitialize = true;
@@ -52,7 +43,7 @@ void Springs::TieToNotebook() {
 void Springs::Update() {
     GameState* game = GameState::Instance();
     if (!game || game->isWin) return;
-    const bool held = AnyFingerDown();
+    const bool held = engine::Input::AnyFingerDown();
     if (amountSpring >= AutoFrom) {
         if (!held && isShow) {
             game->ShowSpark();
