@@ -3,7 +3,9 @@
 #include "engine/app/App.h"
 
 int main(int argc, char** argv) {
-    engine::GameHooks hooks;
+    // Static, so that main holds nothing to destroy: in the web build the browser's frame
+    // loop calls back into RunApp's stack after main has handed control to it.
+    static engine::GameHooks hooks;
     hooks.version = BINDERY_VERSION;
     hooks.startScene = bindery::content::kStartupScene;
     hooks.registerScenes = bindery::content::RegisterScenes;

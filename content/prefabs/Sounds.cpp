@@ -12,12 +12,17 @@
 namespace bindery::content {
 namespace {
 
+// The clip baked at build time, or synthesised now when there is none. The web build
+// bakes none: its clips would add megabytes to the download, against a fraction of a
+// second of synthesis.
 engine::AudioClip Load(const std::string& name) {
+#ifdef BINDERY_BAKED_SOUNDS_DIR
     const auto bytes = engine::ReadFile(std::filesystem::path(BINDERY_BAKED_SOUNDS_DIR) / (name + ".wav"));
     if (bytes) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
         if (engine::AudioClip clip = engine::AudioClip::FromWav(name, std::span(data, bytes->size()))) return clip;
     }
+#endif
     return engine::Synth::Make(name);
 }
 

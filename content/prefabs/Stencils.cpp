@@ -11,6 +11,7 @@
 #include "content/prefabs/Drawn.h"
 #include "content/prefabs/StencilArt.h"
 #include "content/prefabs/StencilSheet.h"
+#include "engine/core/Background.h"
 #include "engine/core/ThreadPriority.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
@@ -294,7 +295,7 @@ void BakeStencilArt() {
         for (int colour : plan.splatters) splats.push_back({PaletteColour(palette, colour), seed++});
         if (plan.print) ginghams.emplace_back(PaletteColour(palette, 2), PaletteColour(palette, 3));
     }
-    Bakery() = std::async(std::launch::async, [sheets = std::move(sheets), splats = std::move(splats),
+    Bakery() = engine::RunAheadOfNeed([sheets = std::move(sheets), splats = std::move(splats),
                                                ginghams = std::move(ginghams)] {
                    engine::MakeThisThreadBackground();  // a stencil level is minutes away
                    auto baked = std::make_shared<BakedArt>();

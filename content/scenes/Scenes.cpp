@@ -20,6 +20,7 @@
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/WinScreen.h"
 #include "engine/app/Application.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "game/autoplay/Autoplay.h"
@@ -69,11 +70,11 @@ bool EveryLevelDone() {
 // The level screen's and the win panel's pictures and sounds, made on a worker from
 // launch so that neither the first frame nor a level's first frame makes them; a scene
 // that asks for one sooner waits for that one (see HudArt.h). The worker is joined when
-// the run ends.
+// the run ends. Without threads (the web build) each is drawn when first asked for.
 void DrawLaunchArtInBackground() {
     static std::future<void> drawing;
     if (drawing.valid()) return;
-    drawing = std::async(std::launch::async, [] {
+    drawing = engine::RunAheadOfNeed([] {
         HudArt::DrawAll();
         DrawEndPopupArt();
         ResultsArt::DrawAll();

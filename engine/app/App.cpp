@@ -1,6 +1,8 @@
 #include "engine/app/App.h"
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
+#endif
 
 #include <chrono>
 #include <csignal>
@@ -13,7 +15,11 @@
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/HeadlessHost.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/WebHost.h"
+#else
 #include "engine/app/WindowHost.h"
+#endif
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Device.h"
 #include "engine/render/SceneRenderer.h"
@@ -37,7 +43,11 @@
 namespace engine {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr const char* kCanvas = "#canvas";  // the page's canvas (content/web/index.html)
+#else
 constexpr double kAutoplayLimitSeconds = 60.0 * 60.0;
+#endif
 // The log keeps this much of the runs before the current one (one older file beside it).
 constexpr std::uintmax_t kLogBytes = 4u << 20;
 // How often writes the file refused are tried again: every second of frames.
@@ -69,7 +79,7 @@ bool WriteReport(const std::string& path, const nlohmann::json& report) {
 
 const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
 
-bool SaveScreenshot(Device& device, const std::filesystem::path& path) {
+[[maybe_unused]] bool SaveScreenshot(Device& device, const std::filesystem::path& path) {
     Bitmap frame = device.ReadPixels(nullptr);
     if (SavePng(path, frame)) return true;
     LogError("Could not write the screenshot to " + path.string());
@@ -100,8 +110,10 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         return problems == 0 ? 0 : 1;
     }
 
+#ifndef __EMSCRIPTEN__
     // SDL's own handlers would turn Ctrl-C into a quit event that a headless run never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#endif
 
     auto dataDir = ResolveDataDir(options.dataDir);
     if (!dataDir) return 1;  // ResolveDataDir logged why
@@ -143,6 +155,11 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
                                    : static_cast<std::uint32_t>(
                                          std::chrono::steady_clock::now().time_since_epoch().count()));
 
+#ifdef __EMSCRIPTEN__
+    // The page's canvas; a browser without WebGL 2 still plays, blank.
+    std::unique_ptr<Device> device = CreateCanvasDevice(kCanvas);
+    Application::isHeadless = false;
+#else
     // The window when there is a display; otherwise headless, drawing off-screen
     // when the machine has GL at all.
     std::unique_ptr<Window> window;
@@ -164,6 +181,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     if (!window && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<Device> device = window ? CreateWindowDevice(*window) : nullptr;
     if (!device) device = CreateHeadlessDevice(Screen::width, Screen::height);
+#endif
     if (!device) device = CreateNullDevice(Screen::width, Screen::height);
     Screen::width = device->ScreenWidth();
     Screen::height = device->ScreenHeight();
@@ -202,6 +220,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         if (hooks.onStart) hooks.onStart(world, options);
         world.LoadScene(hooks.startScene);
 
+#ifndef __EMSCRIPTEN__
         RunLimits limits{options.frames, options.seconds};
         if (window) {
             WindowHost host(*window);
@@ -219,37 +238,48 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
             host.Run(world, limits, stats);
             if (screenshot && !SaveScreenshot(*device, *screenshot)) exitCode = 1;
         }
+#endif
 
-        if (int signal = Application::StopSignal()) {
-            Log(std::string("Stopped by ") + SignalName(signal) + "; saving and closing");
-            exitCode = 128 + signal;
-        }
-        Application::NotifyQuitting();
-        Tweens::KillAll();
-        std::printf("bindery: ran %d frames%s; scenes:", stats.Count(), window ? "" : " headless");
-        for (const auto& s : world.SceneHistory()) std::printf(" \"%s\"", s.c_str());
-        std::printf("; data in %s\n", dataDir->string().c_str());
-
-        if (options.report) {
-            nlohmann::json report;
-            report["frames"] = stats.Count();
-            report["seconds"] = Time::time;
-            const auto summary = [](const FrameStats& s) {
-                return nlohmann::json{{"p50", s.Percentile(50)}, {"p99", s.Percentile(99)}, {"max", s.Max()}};
-            };
-            report["frameTimeMs"] = summary(stats.wall);
-            report["frameCpuMs"] = summary(stats.cpu);
-            report["launchMs"] = launchMs ? nlohmann::json(*launchMs) : nlohmann::json();
-            report["scenes"] = world.SceneHistory();
-            report["log"] = runLog;
-            report["prefsWritten"] = PrefsJson(written);
-            report["prefs"] = PrefsJson(Prefs::AllKeys());
-            if (hooks.fillReport) hooks.fillReport(report);
-            if (!WriteReport(*options.report, report)) {
-                LogError("Could not write the report to " + *options.report);
-                exitCode = 1;
+        // The run's end: the quit notification, the summary line and the report.
+        auto finish = [&] {
+            if (int signal = Application::StopSignal()) {
+                Log(std::string("Stopped by ") + SignalName(signal) + "; saving and closing");
+                exitCode = 128 + signal;
             }
-        }
+            Application::NotifyQuitting();
+            Tweens::KillAll();
+            std::printf("bindery: ran %d frames%s; scenes:", stats.Count(), Application::isHeadless ? " headless" : "");
+            for (const auto& s : world.SceneHistory()) std::printf(" \"%s\"", s.c_str());
+            std::printf("; data in %s\n", dataDir->string().c_str());
+
+            if (options.report) {
+                nlohmann::json report;
+                report["frames"] = stats.Count();
+                report["seconds"] = Time::time;
+                const auto summary = [](const FrameStats& s) {
+                    return nlohmann::json{{"p50", s.Percentile(50)}, {"p99", s.Percentile(99)}, {"max", s.Max()}};
+                };
+                report["frameTimeMs"] = summary(stats.wall);
+                report["frameCpuMs"] = summary(stats.cpu);
+                report["launchMs"] = launchMs ? nlohmann::json(*launchMs) : nlohmann::json();
+                report["scenes"] = world.SceneHistory();
+                report["log"] = runLog;
+                report["prefsWritten"] = PrefsJson(written);
+                report["prefs"] = PrefsJson(Prefs::AllKeys());
+                if (hooks.fillReport) hooks.fillReport(report);
+                if (!WriteReport(*options.report, report)) {
+                    LogError("Could not write the report to " + *options.report);
+                    exitCode = 1;
+                }
+            }
+        };
+#ifdef __EMSCRIPTEN__
+        // The page runs on after the game stops (a bot run's end); it writes its report
+        // and then nothing more happens until the page is closed or reloaded.
+        WebHost(kCanvas, options.autoplay).Run(world, stats, nullptr, finish);
+#else
+        finish();
+#endif
     }
     Prefs::onWrite.RemoveListener(writes);
     logging::RemoveSink(sink);

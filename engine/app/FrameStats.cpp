@@ -19,7 +19,10 @@ double FrameStats::Max() const { return samples.empty() ? 0 : *std::max_element(
 
 double ThreadCpuMilliseconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    // A platform with no clock per thread (the browser) gets the wall clock: its one
+    // thread is busy for the whole of a frame anyway.
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The speakers: opens SDL's audio output in the mix format and lets its callback
-// thread pull sound from a mixer. Without a usable output (no device, no driver) it
+// thread pull sound from a mixer (the web build: Web Audio, AudioDeviceWeb.cpp). Without a usable output (no device, no driver) it
 // stays silent with one log line, and Update moves the mixer on by frame time so that
 // sounds still end and the game's logic sees the same playing states.
 //
@@ -27,7 +27,7 @@ public:
 
 private:
     Mixer& mixer;
-    std::uint32_t device = 0;  // SDL_AudioDeviceID; 0 when silent
+    std::uint32_t device = 0;  // SDL_AudioDeviceID (1 for Web Audio); 0 when silent
     bool audioSubsystem = false;
     double pendingFrames = 0;  // the part of a frame not yet mixed while silent
     std::vector<float> scratch;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -33,12 +34,18 @@ public:
     }
 
     void Push(Job job) {
-        {
-            std::lock_guard lock(mutex);
-            if (!thread.joinable()) thread = std::thread([this] { Run(); });
-            queued.push_back(std::move(job));
-            ++inFlight;
+        std::unique_lock lock(mutex);
+        ++inFlight;
+        if (!Started()) {
+            // No thread to be had (the web build has none): sliced here and now, and
+            // handed out on a later frame all the same.
+            job.result = Slice(job.mesh, job.plane, job.capSubMesh);
+            job.mesh = Mesh();
+            finished.push_back(std::move(job));
+            return;
         }
+        queued.push_back(std::move(job));
+        lock.unlock();
         wake.notify_one();
     }
 
@@ -69,6 +76,17 @@ public:
     }
 
 private:
+    // Under the lock: the worker is running, started now if it was not.
+    bool Started() {
+        if (thread.joinable()) return true;
+        try {
+            thread = std::thread([this] { Run(); });
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
+
     void Run() {
         std::unique_lock lock(mutex);
         while (true) {

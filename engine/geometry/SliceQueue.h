@@ -1,5 +1,6 @@
 #pragma once
-// Slices run on a worker thread; their results come back on the main thread, from the
+// Slices run on a worker thread (in place where no thread can be had); their results
+// come back on the main thread, from the
 // frame loop, on a frame after the one that asked. The queue's hook (Install) hands
 // them out before the frame's Update, in the order the slices finished.
 //

@@ -15,7 +15,9 @@ using Words8 = std::uint32_t __attribute__((vector_size(32)));
 
 // A channel matches when (value - low) mod 256 <= span: a value below low wraps round
 // past span, so one unsigned compare checks both ends.
+#if defined(__x86_64__) || defined(__i386__)
 __attribute__((target_clones("avx2", "default")))
+#endif
 std::int64_t CountMatches(const std::uint8_t* bytes, size_t n, const std::uint8_t low[4], const std::uint8_t span[4]) {
     Bytes32 lows, spans;
     Words8 allMatch;

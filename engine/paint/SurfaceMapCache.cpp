@@ -4,8 +4,9 @@
 #include <cstring>
 #include <future>
 #include <list>
-#include <system_error>
 #include <vector>
+
+#include "engine/core/Background.h"
 
 namespace engine::SurfaceMapCache {
 namespace {
@@ -76,13 +77,9 @@ void Prefetch(const Mesh& mesh, int width, int height) {
     if (width < 1 || height < 1) return;
     std::vector<std::uint32_t> indices = mesh.Triangles();
     if (Find(mesh, indices, width, height)) return;
-    std::future<Map> building;
-    try {
-        building = std::async(std::launch::async,
-                              [copy = Mesh(mesh), width, height] { return SurfaceMap::Build(copy, width, height); });
-    } catch (const std::system_error&) {
-        return;  // no thread to be had: Get builds it when it is wanted
-    }
+    std::future<Map> building =
+        RunAheadOfNeed([copy = Mesh(mesh), width, height] { return SurfaceMap::Build(copy, width, height); });
+    if (!building.valid()) return;  // no thread to be had: Get builds it when it is wanted
     Add(mesh, std::move(indices), width, height, building.share());
 }
 

@@ -90,6 +90,8 @@ public:
 // long as it lives; it frees every GPU object it made when it goes.
 std::unique_ptr<Device> CreateWindowDevice(Window& window);  // the window outlives the device
 std::unique_ptr<Device> CreateHeadlessDevice(int width, int height);
+// The web build: a WebGL 2 context on the page's canvas (a CSS selector, "#canvas").
+std::unique_ptr<Device> CreateCanvasDevice(const std::string& selector);
 // Never fails; logs the one line that says pictures will be blank.
 std::unique_ptr<Device> CreateNullDevice(int width, int height);
 

@@ -8,6 +8,9 @@
 #include <iterator>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -60,10 +63,24 @@ fs::path TemporaryBeside(const fs::path& path) {
     return path.parent_path() / name;
 }
 
+#ifdef __EMSCRIPTEN__
+// The web build's data folder lives in memory over IndexedDB (content/web/page.js mounts it):
+// each finished write starts a copy of the changes to IndexedDB, which the browser
+// completes within moments, also after the page is closed.
+EM_JS(void, bindery_persist_files, (), {
+    if (Module.persistFiles) Module.persistFiles();
+});
+
+bool SyncFolder(const fs::path&) {
+    bindery_persist_files();
+    return true;
+}
+#else
 bool SyncFolder(const fs::path& folder) {
     FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return dir && ::fsync(dir.Get()) == 0;
 }
+#endif
 
 std::optional<fs::path> DefaultDataDir() {
     // The XDG rules ignore a relative $XDG_DATA_HOME.

@@ -125,19 +125,5 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view name) {
     return image;
 }
 
-std::optional<PngSize> ReadPngSize(std::string_view bytes) {
-    // Signature (8 bytes), then the IHDR chunk: length (4), type (4), width (4), height (4).
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.substr(12, 4) != "IHDR")
-        return std::nullopt;
-    auto word = [&](std::size_t at) {
-        std::uint32_t v = 0;
-        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return v;
-    };
-    const std::uint32_t width = word(16), height = word(20);
-    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
-    return PngSize{static_cast<int>(width), static_cast<int>(height)};
-}
 
 }  // namespace engine

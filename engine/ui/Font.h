@@ -1,5 +1,5 @@
 #pragma once
-// A font face read with FreeType. Layout reads unscaled metrics (in ems, so a label
+// A font face (engine/ui/FontFace.h: FreeType natively, baked on the web). Layout reads unscaled metrics (in ems, so a label
 // lays out the same at every screen size); glyph pictures are drawn on first use into
 // one atlas per pixel size.
 #include <cstdint>
@@ -9,17 +9,23 @@
 #include <unordered_map>
 
 #include "engine/math/Rect.h"
+#include "engine/ui/FontFace.h"
 #include "engine/ui/GlyphAtlas.h"
 
 namespace engine {
 
 class Font {
 public:
+#ifdef __EMSCRIPTEN__
+    // The web build's face, baked from fonts-comfortaa into the page's data.
+    static constexpr const char* kDefaultPaths[] = {"/fonts/Comfortaa-Bold.glyphs"};
+#else
     // Where the game's font and its fallback are installed (fonts-comfortaa, DejaVu).
     static constexpr const char* kDefaultPaths[] = {
         "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     };
+#endif
 
     // nullptr, after one log line, when the file is missing or not a font.
     static std::shared_ptr<Font> Load(const std::string& path);
@@ -48,10 +54,8 @@ public:
     const RasterGlyph& Raster(char32_t c, int pixelSize);
     GlyphAtlas& Atlas(int pixelSize);
 
-    struct Face;  // FreeType's face, kept out of this header
-
 private:
-    Font(std::string path, std::unique_ptr<Face> face);
+    Font(std::string path, fontface::FacePtr face);
 
     struct SizeCache {
         std::unique_ptr<GlyphAtlas> atlas;
@@ -59,7 +63,7 @@ private:
     };
 
     std::string path;
-    std::unique_ptr<Face> face;
+    fontface::FacePtr face;
     float ascender = 0.8f, descender = -0.2f, lineHeight = 1.2f;
     struct Metrics {
         unsigned index = 0;
@@ -70,7 +74,6 @@ private:
     std::unordered_map<char32_t, Metrics> metrics;
     std::unordered_map<std::uint64_t, float> kerning;  // by the pair's glyph indices
     std::map<int, SizeCache> sizes;
-    int currentPixelSize = 0;
 };
 
 }  // namespace engine

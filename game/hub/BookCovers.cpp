@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/Background.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Png.h"
 #include "game/core/capture/TakeImage.h"
@@ -29,7 +30,7 @@ void BookCovers::Prefetch(const std::vector<std::shared_ptr<Level>>& levels) {
     }
     if (reads.empty()) return;
     // The worker touches only its own list: the paths, and the pictures it decodes.
-    batches.push_back({std::move(asked), std::async(std::launch::async, [reads = std::move(reads)]() mutable {
+    batches.push_back({std::move(asked), engine::RunOnWorker([reads = std::move(reads)]() mutable {
         for (Read& read : reads) {
             if (!std::filesystem::exists(read.path)) continue;
             auto picture = engine::LoadPng(read.path);

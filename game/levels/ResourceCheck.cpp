@@ -60,7 +60,10 @@ std::string Entry(std::string_view list, size_t i) { return std::string(list) + 
 
 void CheckLevelResources(const std::map<std::string, std::shared_ptr<Level>>& levels,
                          const TemplateExists& templateExists, const Report& report, const Quietly& quietly) {
-    for (const auto& [path, level] : levels) {
+    for (const auto& entry : levels) {
+        // Named, not a structured binding: the web build's clang cannot capture those.
+        const std::string& path = entry.first;
+        const std::shared_ptr<Level>& level = entry.second;
         auto at = [&](std::string field) { return Named{path, std::move(field), report, quietly}; };
         Picture(at("levelPreview"), level->levelPreview, kMaxBadgeSide, "level preview");
         // A legend shows a question mark in the level list instead of its mask.

@@ -26,8 +26,8 @@ std::string GlString(GLenum name) {
 }  // namespace
 
 std::unique_ptr<GlDevice> GlDevice::Create(std::unique_ptr<GlScreen> screen, const std::string& where) {
-    const bool es = !epoxy_is_desktop_gl();
-    const int version = epoxy_gl_version();
+    const bool es = IsEs();
+    const int version = Version();
     if (version < (es ? 30 : 33)) {
         LogWarning("Render: the OpenGL context is version " + std::to_string(version / 10) + "." +
                    std::to_string(version % 10) + "; " + (es ? "ES 3.0" : "3.3") + " is needed");

@@ -1,7 +1,7 @@
 #pragma once
 // Owning handles for GL object names: each frees its name when it goes, and can be
 // moved but not copied. Only code with a current GL context makes or drops them.
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <utility>
 
