@@ -1,5 +1,7 @@
 #include "content/prefabs/BindingTools.h"
 
+#include <cmath>
+
 #include <memory>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/UiKit.h"
 #include "content/prefabs/UiSprites.h"
+#include "engine/math/Mathf.h"
 #include "engine/anim/ParticlePresets.h"
 #include "engine/geometry/Spline.h"
 #include "engine/geometry/SplineFollower.h"
@@ -193,8 +196,12 @@ PunchRig BuildPunchRig(Scene& scene, RectTransform& canvas, NoteBookController& 
 
     // The spring waits in front of the book, kWindTurns turns short of its place: its
     // rig's Y axis is the world's Z, so winding turns it about the spine and screws it in.
+    // The coil's first turn starts before the first hole by the part of a turn the wire
+    // takes to come over the spine to the holes' line, so each turn enters its own hole.
     GameObject& springRig = scene.CreateGameObject("Spring Rig");
-    springRig.transform().SetPosition(book + Vector3(kSpineX, kBookMiddle, kFirstHole + kPitch * 0.5f * kCoilTurns));
+    const float toHoles = 1.0f - std::acos((kHoleX - kSpineX) / kCoilRadius) / (2.0f * Mathf::PI);
+    springRig.transform().SetPosition(
+        book + Vector3(kSpineX, kBookMiddle, kFirstHole + kPitch * (0.5f * kCoilTurns - toHoles)));
     springRig.transform().SetEulerAngles({90, 0, 0});
     Mesh coil = MeshKit::Helix(kCoilRadius, kPitch, kCoilTurns, kWire, 36, 10);
     GameObject& spring = Prop(scene, "Spring", std::move(coil), Paint(Hex("#C9B6F0")), Ref<Transform>(springRig.transform()));
