@@ -158,6 +158,7 @@ FirstUseTutorial BuildFirstUseTutorial(Scene& scene, RectTransform& canvas, Ref<
     card.sprite = UiSprites::RoundedRect(48);
     card.raycastTarget = false;
     Text& words = Label(*card.rectTransform(), "", 34.0f, kInk);
+    words.rectTransform()->SetSizeDelta({-56, -12});  // lines wrap inside the rounded ends
     root.gameObject().AddComponent<Tutorials>().go = &card.gameObject();
     FirstUseMemory& memory = root.gameObject().AddComponent<FirstUseMemory>();
     GestureHand& gesture = BuildGestureHand(scene, Ref<Transform>(root));
