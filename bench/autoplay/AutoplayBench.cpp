@@ -12,8 +12,10 @@
 // can touch); `play_*`, the level's frames; `hub_*`, the hub's; `load_max_ms`, the
 // longest frame that built a scene (under the fader). `*_wall_*` is each frame's wall
 // time (the wait for the GPU included), `*_cpu_*` the main thread's CPU time. `rss_mb`
-// is the process's resident memory after the level and `peak_rss_mb` its peak so far;
-// both are printed after each level too, so memory can be seen to stay flat.
+// is the process's resident memory after the level and `peak_rss_mb` its peak so far.
+//
+// `BM_AutoplayRun` plays the table in one launch, as a bot run does, and prints the
+// process's memory after each level, so that growth from level to level shows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,7 +30,6 @@
 #include <vector>
 
 #include <SDL.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "content/scenes/Scenes.h"
@@ -125,19 +126,6 @@ int StickersShown() {
 
 enum class Path { Window, OffScreenGL, Null };
 
-double ResidentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double PeakResidentMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 struct LevelPlay {
     std::string error;             // empty when the bot won the level
     std::string device;            // what drew it
@@ -147,120 +135,153 @@ struct LevelPlay {
     int stickersAtOnce = 0;        // the most placed stickers shown in one frame
 };
 
+// One launch of the game as its host runs it, on one render path, with the bot
+// installed: fresh saves, then (after the caller has written any it wants) Start opens
+// the start-up scene; Frame runs one fixed-step frame.
+class BotLaunch {
+public:
+    explicit BotLaunch(Path path) {
+        if (path == Path::Window) {
+            window = engine::Window::Create();
+            if (!window) {
+                error = "no window here (run under xvfb-run)";
+                return;
+            }
+            device = engine::CreateWindowDevice(*window);
+            engine::Application::isHeadless = false;
+        } else if (path == Path::OffScreenGL) {
+            device = engine::CreateHeadlessDevice(720, 1280);
+        }
+        if (!device && path != Path::Null) {
+            error = "no OpenGL here";
+            return;
+        }
+        if (!device) device = engine::CreateNullDevice(720, 1280);
+        engine::Screen::width = device->ScreenWidth();
+        engine::Screen::height = device->ScreenHeight();
+        audio = std::make_unique<engine::AudioDevice>();
+        engine::Random::InitState(7);
+        engine::Time::Reset();
+    }
+    ~BotLaunch() {
+        if (world) {
+            engine::Application::NotifyQuitting();
+            engine::Tweens::KillAll();
+        }
+        world.reset();
+        audio.reset();
+        device.reset();
+        window.reset();
+        engine::Application::Reset();
+    }
+    BotLaunch(const BotLaunch&) = delete;
+    BotLaunch& operator=(const BotLaunch&) = delete;
+
+    // Empty when the path could be opened.
+    const std::string& Error() const { return error; }
+    std::string DeviceName() const { return device ? device->Description() : ""; }
+
+    // The hooks of the game's host, in its order, then the start-up scene.
+    engine::World& Start() {
+        world = std::make_unique<engine::World>();
+        engine::Input::Reset();
+        world->AddHook(engine::FramePhase::Input, [] { engine::Input::BeginFrame(engine::Time::unscaledDeltaTime); });
+        engine::EventSystem::Install(*world);
+        world->AddHook(engine::FramePhase::PreUpdate, [] { engine::Physics::Step(engine::Time::deltaTime); });
+        engine::SliceQueue::Install(*world);
+        world->AddHook(engine::FramePhase::PostUpdate, [this] {
+            engine::Tweens::Update(engine::Time::deltaTime);
+            audio->Update(engine::Time::unscaledDeltaTime);
+        });
+        world->AddHook(engine::FramePhase::Render, [this] { engine::RenderCameras(*world); });
+        engine::UIRenderer::Install(*world);
+        bindery::content::RegisterScenes(*world);
+        engine::Options options;
+        options.headless = !window;
+        options.autoplay = true;
+        options.seed = 7;
+        options.ads = "grant";
+        bindery::content::OnStart(*world, options);
+        world->LoadScene(bindery::content::kStartupScene);
+        return *world;
+    }
+
+    // Fixed steps on every path, so that each plays the same moves.
+    void Frame(engine::FrameTimes& into) {
+        if (!window) {
+            engine::HeadlessHost::Step(*world, into);
+            return;
+        }
+        SDL_PumpEvents();
+        const engine::FrameClock clock;
+        world->Frame(engine::HeadlessHost::kStep);
+        window->Swap();
+        engine::Device::Current().EndFrame();
+        clock.Stop(into);
+    }
+
+private:
+    FreshLaunch launch;
+    std::string error;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Device> device;
+    std::unique_ptr<engine::AudioDevice> audio;
+    std::unique_ptr<engine::World> world;
+};
+
 // One launch in which the bot goes to the level, wins it and comes back to the hub.
 LevelPlay PlayLevel(const std::string& levelId, Path path) {
     using Clock = std::chrono::steady_clock;
     const auto launched = Clock::now();
-    FreshLaunch launch;
+    BotLaunch launch(path);
     LevelPlay play;
     const std::shared_ptr<const bindery::Level> target = WinLevelsBefore(levelId);
     if (!target) {
         play.error = "no level " + levelId + " in the level table";
         return play;
     }
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Device> device;
-    if (path == Path::Window) {
-        window = engine::Window::Create();
-        if (!window) {
-            play.error = "no window here (run under xvfb-run)";
-            return play;
-        }
-        device = engine::CreateWindowDevice(*window);
-        engine::Application::isHeadless = false;
-    } else if (path == Path::OffScreenGL) {
-        device = engine::CreateHeadlessDevice(720, 1280);
-    }
-    if (!device && path != Path::Null) {
-        play.error = "no OpenGL here";
+    if (!launch.Error().empty()) {
+        play.error = launch.Error();
         return play;
     }
-    if (!device) device = engine::CreateNullDevice(720, 1280);
-    play.device = device->Description();
-    engine::Screen::width = device->ScreenWidth();
-    engine::Screen::height = device->ScreenHeight();
-    engine::AudioDevice audio;
-    engine::Random::InitState(7);
-    engine::Time::Reset();
-
-    {
-        // The hooks of the game's host, in its order.
-        engine::World world;
-        engine::Input::Reset();
-        world.AddHook(engine::FramePhase::Input, [] { engine::Input::BeginFrame(engine::Time::unscaledDeltaTime); });
-        engine::EventSystem::Install(world);
-        world.AddHook(engine::FramePhase::PreUpdate, [] { engine::Physics::Step(engine::Time::deltaTime); });
-        engine::SliceQueue::Install(world);
-        world.AddHook(engine::FramePhase::PostUpdate, [&] {
-            engine::Tweens::Update(engine::Time::deltaTime);
-            audio.Update(engine::Time::unscaledDeltaTime);
-        });
-        world.AddHook(engine::FramePhase::Render, [&] { engine::RenderCameras(world); });
-        engine::UIRenderer::Install(world);
-        bindery::content::RegisterScenes(world);
-        engine::Options options;
-        options.headless = path != Path::Window;
-        options.autoplay = true;
-        options.seed = 7;
-        options.ads = "grant";
-        bindery::content::OnStart(world, options);
-        world.LoadScene(bindery::content::kStartupScene);
-
-        // Fixed steps on every path, so that each plays the same moves.
-        const auto frame = [&](engine::FrameTimes& into) {
-            if (!window) {
-                engine::HeadlessHost::Step(world, into);
-                return;
+    play.device = launch.DeviceName();
+    engine::World& world = launch.Start();
+    const auto& history = world.SceneHistory();
+    bool leveled = false, done = false;
+    for (int i = 0; i < kFrameLimit && !done; ++i) {
+        const size_t scenesBefore = history.size();
+        engine::FrameTimes times;
+        launch.Frame(times);
+        const bool built = history.size() != scenesBefore;
+        const std::string& showing = history.back();
+        const bool inLevel = showing == bindery::SceneNames::Gameplay;
+        const bool inHub = showing == bindery::SceneNames::Room || showing == bindery::SceneNames::StartRoom;
+        if (play.launchMs == 0 && (inLevel || inHub))
+            play.launchMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
+        if (inLevel && !leveled) {
+            leveled = true;
+            const bindery::LevelManager* manager = bindery::LevelManager::Instance();
+            const std::string playing = manager && manager->currentLevel ? manager->currentLevel->id : "";
+            if (playing != levelId) {
+                play.error = "the bot opened " + (playing.empty() ? std::string("no level") : playing);
+                break;
             }
-            SDL_PumpEvents();
-            const engine::FrameClock clock;
-            world.Frame(engine::HeadlessHost::kStep);
-            window->Swap();
-            engine::Device::Current().EndFrame();
-            clock.Stop(into);
-        };
-        const auto& history = world.SceneHistory();
-        bool leveled = false, done = false;
-        for (int i = 0; i < kFrameLimit && !done; ++i) {
-            const size_t scenesBefore = history.size();
-            engine::FrameTimes times;
-            frame(times);
-            const bool built = history.size() != scenesBefore;
-            const std::string& showing = history.back();
-            const bool inLevel = showing == bindery::SceneNames::Gameplay;
-            const bool inHub = showing == bindery::SceneNames::Room || showing == bindery::SceneNames::StartRoom;
-            if (play.launchMs == 0 && (inLevel || inHub))
-                play.launchMs = std::chrono::duration<double, std::milli>(Clock::now() - launched).count();
-            if (inLevel && !leveled) {
-                leveled = true;
-                const bindery::LevelManager* manager = bindery::LevelManager::Instance();
-                const std::string playing = manager && manager->currentLevel ? manager->currentLevel->id : "";
-                if (playing != levelId) {
-                    play.error = "the bot opened " + (playing.empty() ? std::string("no level") : playing);
-                    break;
-                }
-            }
-            if (built) {
-                play.loadMaxMs = std::max(play.loadMaxMs, times.wall.Max());
-                done = leveled && inHub;
-                continue;
-            }
-            engine::FrameTimes& into = inLevel ? play.play : play.hub;
-            if (!inLevel && !inHub) continue;
-            into.wall.Add(times.wall.Samples().front());
-            into.cpu.Add(times.cpu.Samples().front());
-            if (inLevel) play.stickersAtOnce = std::max(play.stickersAtOnce, StickersShown());
         }
-        // A few seconds of the hub after the win: the new book flies onto its shelf.
-        for (int i = 0; done && i < 180 && history.back() != bindery::SceneNames::Gameplay; ++i) frame(play.hub);
-        const bool won = done && target->IsDone();
-        if (play.error.empty() && !won) play.error = "the bot did not win " + levelId + " within the frame limit";
-        engine::Application::NotifyQuitting();
-        engine::Tweens::KillAll();
+        if (built) {
+            play.loadMaxMs = std::max(play.loadMaxMs, times.wall.Max());
+            done = leveled && inHub;
+            continue;
+        }
+        engine::FrameTimes& into = inLevel ? play.play : play.hub;
+        if (!inLevel && !inHub) continue;
+        into.wall.Add(times.wall.Samples().front());
+        into.cpu.Add(times.cpu.Samples().front());
+        if (inLevel) play.stickersAtOnce = std::max(play.stickersAtOnce, StickersShown());
     }
-    device.reset();
-    window.reset();
-    engine::Application::Reset();
+    // A few seconds of the hub after the win: the new book flies onto its shelf.
+    for (int i = 0; done && i < 180 && history.back() != bindery::SceneNames::Gameplay; ++i) launch.Frame(play.hub);
+    const bool won = done && target->IsDone();
+    if (play.error.empty() && !won) play.error = "the bot did not win " + levelId + " within the frame limit";
     return play;
 }
 
@@ -291,7 +312,8 @@ void BM_AutoplayLevel(benchmark::State& state, const char* levelId, Path path, i
     state.counters["load_max_ms"] = play.loadMaxMs;
     Summarise(state, "play", play.play);
     Summarise(state, "hub", play.hub);
-    const double rss = ResidentMb(), peak = PeakResidentMb();
+    const engine::MemoryUse use = engine::MeasureMemory();
+    const double rss = use.resident, peak = use.peakResident;
     state.counters["rss_mb"] = rss;
     state.counters["peak_rss_mb"] = peak;
     std::fprintf(stderr, "memory after %s on %s: %.0f MB resident, %.0f MB at the peak so far\n", levelId,
@@ -304,8 +326,78 @@ void BM_AutoplayLevel(benchmark::State& state, const char* levelId, Path path, i
                                 .c_str());
 }
 
-// Level by level, each on every path before the next, so that the memory printed after
-// each shows whether it stays flat.
+// The whole table in one launch, as `bindery --headless --autoplay` plays it from a
+// first launch: after each level, once the hub it returns to is built, the process's
+// memory, printed and kept, so that growth from level to level shows at once.
+void BM_AutoplayRun(benchmark::State& state, Path path) {
+    engine::logging::SetStderr(false);
+    engine::ReturnLargeBlocksWhenFreed();
+    engine::Resources::SetRoot(BINDERY_ASSETS_DIR);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const int levelLimit = static_cast<int>(state.range(0));
+    std::string error, deviceName;
+    std::vector<engine::MemoryUse> afterLevel;
+    for (auto _ : state) {
+        afterLevel.clear();
+        BotLaunch launch(path);
+        error = launch.Error();
+        if (!error.empty()) break;
+        deviceName = launch.DeviceName();
+        engine::World& world = launch.Start();
+        const auto& history = world.SceneHistory();
+        std::string playing;
+        const long frameLimit = static_cast<long>(kFrameLimit) * levelLimit;
+        for (long i = 0; i < frameLimit && !engine::Application::QuitRequested(); ++i) {
+            const size_t scenesBefore = history.size();
+            engine::FrameTimes times;
+            launch.Frame(times);
+            if (history.size() == scenesBefore) continue;
+            const std::string& showing = history.back();
+            if (showing == bindery::SceneNames::Gameplay) {
+                const bindery::LevelManager* manager = bindery::LevelManager::Instance();
+                playing = manager && manager->currentLevel ? manager->currentLevel->id : "?";
+                continue;
+            }
+            if (playing.empty()) continue;
+            const engine::MemoryUse use = engine::MeasureMemory();
+            afterLevel.push_back(use);
+            std::fprintf(stderr,
+                         "memory after %s (%zu): %.0f MB resident, %.0f MB at the peak; heap %.0f MB in use, %.0f MB "
+                         "free\n",
+                         playing.c_str(), afterLevel.size(), use.resident, use.peakResident, use.heapInUse, use.heapFree);
+            playing.clear();
+            if (static_cast<int>(afterLevel.size()) >= levelLimit) break;
+        }
+        if (static_cast<int>(afterLevel.size()) < levelLimit && !engine::Application::QuitRequested())
+            error = "the bot won " + std::to_string(afterLevel.size()) + " of " + std::to_string(levelLimit) +
+                    " levels within the frame limit";
+    }
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    state.SetLabel(deviceName);
+    state.counters["levels"] = static_cast<double>(afterLevel.size());
+    if (afterLevel.empty()) return;
+    state.counters["first_rss_mb"] = afterLevel.front().resident;
+    state.counters["last_rss_mb"] = afterLevel.back().resident;
+    state.counters["peak_rss_mb"] = afterLevel.back().peakResident;
+    state.counters["last_heap_mb"] = afterLevel.back().heapInUse;
+    // The least-squares slope of resident memory over the levels: 0 when flat.
+    const double n = static_cast<double>(afterLevel.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (size_t i = 0; i < afterLevel.size(); ++i) {
+        const double x = static_cast<double>(i), y = afterLevel[i].resident;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double spread = n * sxx - sx * sx;
+    state.counters["rss_mb_per_level"] = spread > 0 ? (n * sxy - sx * sy) / spread : 0;
+}
+
+// Level by level, each in its own launch on every path before the next.
 const bool registered = [] {
     struct Play {
         const char* name;
@@ -323,6 +415,15 @@ const bool registered = [] {
                                          p.level, w.path, p.stickers)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
+    // The whole table (30 levels; fewer levels for a quick look at the curve), headless
+    // on GL, where the driver's memory counts, and on the null device, the game's own.
+    for (const Way& w : {Way{"OffScreenGL", Path::OffScreenGL}, Way{"NullDevice", Path::Null}})
+        benchmark::RegisterBenchmark((std::string("BM_AutoplayRun/") + w.name).c_str(), BM_AutoplayRun, w.path)
+            ->ArgName("levels")
+            ->Arg(8)
+            ->Arg(30)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     return true;
 }();
 

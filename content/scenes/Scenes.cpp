@@ -25,12 +25,14 @@
 #include "engine/math/Random.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/core/camera/CameraPreset.h"
+#include "game/core/capture/LevelImages.h"
 #include "game/core/Storage.h"
 #include "game/services/ads/AdManager.h"
 #include "game/levels/AssetCheck.h"
 #include "game/levels/Assets.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/SceneNames.h"
+#include "game/play/LoadSprite.h"
 #include "game/play/Templates.h"
 #include "game/services/analytics/Analytics.h"
 
@@ -57,6 +59,15 @@ nlohmann::json AnalyticsJson() {
         events.push_back({{"event", event.name}, {"params", params}});
     }
     return events;
+}
+
+// What only the scene that went showed goes with it: a stencil design, a level's
+// pictures and pages, the hub's photographs of the levels made. A run of every level
+// then holds about what a run of one does.
+void ReleaseSceneMemory() {
+    Templates::Unload();
+    ReleaseUnusedSprites();
+    if (auto table = Assets::LoadLevelTable()) LevelImages::ReleaseUnused(table->levels);
 }
 
 bool EveryLevelDone() {
@@ -92,6 +103,7 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(std::string(SceneNames::StartRoom), BuildRoom);
     world.RegisterScene(std::string(SceneNames::Room), BuildRoom);
     world.RegisterScene(std::string(SceneNames::Gameplay), BuildGameplay);
+    world.sceneUnloaded.AddListener([](const std::string&) { ReleaseSceneMemory(); });
 }
 
 void OnStart(engine::World& world, const engine::Options& options) {

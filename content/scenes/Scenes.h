@@ -12,6 +12,7 @@ namespace bindery::content {
 
 inline constexpr const char* kStartupScene = "Startup";
 
+// Also lets go, as each scene goes, of the pictures and designs only it showed.
 void RegisterScenes(engine::World& world);
 
 // Once the world exists, before the first scene: the services that live for the run.

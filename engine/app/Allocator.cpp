@@ -5,8 +5,19 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#endif
 
 namespace engine {
+namespace {
+
+constexpr double kMb = 1024.0 * 1024.0;
+
+}  // namespace
 
 void ReturnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
@@ -14,6 +25,23 @@ void ReturnLargeBlocksWhenFreed() {
     // would put the next level's large blocks back on the heap.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+}
+
+MemoryUse MeasureMemory() {
+    MemoryUse use;
+#if defined(__linux__)
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (statm >> pages >> resident) use.resident = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMb;
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) use.peakResident = static_cast<double>(usage.ru_maxrss) * 1024.0 / kMb;
+#endif
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 info = mallinfo2();
+    use.heapInUse = static_cast<double>(info.uordblks + info.hblkhd) / kMb;
+    use.heapFree = static_cast<double>(info.fordblks) / kMb;
+#endif
+    return use;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // How the process's allocator treats the game's large blocks (paint layers, surface
 // maps, decoded pictures, sound clips: megabytes each, made per level and freed when
-// the level goes).
+// the level goes), and how much memory the process holds.
 namespace engine {
 
 // Blocks of a megabyte and more are mapped from the system one by one and given back
@@ -10,5 +10,14 @@ namespace engine {
 // once at start-up, before the first level; where the C library has no such setting,
 // nothing changes.
 void ReturnLargeBlocksWhenFreed();
+
+// The process's memory, in MB. Zero where this system cannot say.
+struct MemoryUse {
+    double resident = 0;      // resident now
+    double peakResident = 0;  // the most resident at any time so far
+    double heapInUse = 0;     // allocated through malloc and not freed yet
+    double heapFree = 0;      // freed, but still held by the allocator
+};
+MemoryUse MeasureMemory();
 
 }  // namespace engine

@@ -142,6 +142,7 @@ void World::SwitchSceneIfDue() {
 void World::ReplaceActiveScene(const std::string& name) {
     std::string previous = active->Name();
     DestroyScene(active);
+    sceneUnloaded.Invoke(previous);
     active = std::make_unique<Scene>(name);
     BeginBuild();
     builders[name](*active);

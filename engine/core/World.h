@@ -4,8 +4,9 @@
 //   1. time            deltaTime = min(real, 1/3 s) * timeScale; frameCount + 1
 //   2. input hooks     the input system reads this frame's pointer and keys
 //   3. scene switch    a load asked for on an earlier frame: old scene OnDisable and
-//                      OnDestroy; new scene built, then Awake/OnEnable per object;
-//                      then activeSceneChanged(previous name, new name)
+//                      OnDestroy, its objects freed, then sceneUnloaded(old name);
+//                      new scene built, then Awake/OnEnable per object; then
+//                      activeSceneChanged(previous name, new name)
 //   4. Start           of every component that is on and has not started
 //   5. pre-update hooks (rigid bodies)
 //   6. Update          of every active, enabled component, in creation order
@@ -58,6 +59,9 @@ public:
     const std::vector<std::string>& SceneHistory() const { return history; }
     // previous scene name, new scene name; raised after the new scene is built.
     Event<const std::string&, const std::string&> activeSceneChanged;
+    // The old scene's name, once its objects are freed and before the next is built:
+    // where caches let go of what only that scene used.
+    Event<const std::string&> sceneUnloaded;
 
     // --- objects -----------------------------------------------------------
     GameObject& CreateGameObject(std::string name, Ref<Transform> parent = {});

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -20,7 +21,27 @@ int Wrap(int i, int size, TextureWrapMode mode) {
     return m < 0 ? m + size : m;
 }
 
+std::atomic<int> liveTextures{0};
+std::atomic<std::int64_t> livePixels{0};
+
 }  // namespace
+
+Texture::Counted::Counted() { ++liveTextures; }
+Texture::Counted::Counted(const Counted& other) : Counted() { SetPixels(other.pixels); }
+Texture::Counted& Texture::Counted::operator=(const Counted& other) {
+    SetPixels(other.pixels);
+    return *this;
+}
+Texture::Counted::~Counted() {
+    SetPixels(0);
+    --liveTextures;
+}
+void Texture::Counted::SetPixels(std::int64_t count) {
+    livePixels += count - pixels;
+    pixels = count;
+}
+
+Texture::Census Texture::Live() { return {liveTextures.load(), livePixels.load()}; }
 
 Texture::Texture(int width_, int height_, TextureFormat format_) : format(format_) {
     Reinitialize(width_, height_);
@@ -47,6 +68,7 @@ Texture::Texture(int width_, int height_, std::vector<Color32> values, TextureFo
     }
     width = width_;
     height = height_;
+    counted.SetPixels(static_cast<std::int64_t>(width) * height);
     pixels = std::move(values);
     if (format == TextureFormat::RGB24)
         for (Color32& c : pixels) c.a = 255;
@@ -60,6 +82,7 @@ void Texture::Reinitialize(int newWidth, int newHeight) {
     }
     width = std::max(newWidth, 1);
     height = std::max(newHeight, 1);
+    counted.SetPixels(static_cast<std::int64_t>(width) * height);
     readable = true;
     pixels.assign(static_cast<size_t>(width) * height, Stored(Color32{0, 0, 0, 0}));
     MarkDirty(0, 0, width, height);

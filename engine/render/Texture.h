@@ -71,6 +71,14 @@ public:
     // Top row first; empty when not readable.
     Bitmap ToImage() const;
 
+    // The textures alive in the process and their pixels (a CPU copy and a GPU one
+    // each, at most): memory reports, and tests that a scene leaves none behind.
+    struct Census {
+        int textures = 0;
+        std::int64_t pixels = 0;
+    };
+    static Census Live();
+
     // --- for the render device ----------------------------------------------
     // Texels changed since the last upload: [x0, x1) x [y0, y1).
     struct Dirty {
@@ -94,6 +102,20 @@ private:
     mutable Dirty dirty;
     std::uint64_t version = 1;
     mutable GpuCache gpu;
+
+    // Counts its texture in Live() for as long as the texture lives, copies included.
+    class Counted {
+    public:
+        Counted();
+        Counted(const Counted& other);
+        Counted& operator=(const Counted& other);
+        ~Counted();
+        void SetPixels(std::int64_t count);
+
+    private:
+        std::int64_t pixels = 0;
+    };
+    Counted counted;
 };
 
 }  // namespace engine

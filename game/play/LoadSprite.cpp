@@ -81,8 +81,25 @@ void PreloadSprites(const std::vector<std::string>& paths) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     loaded.workers.push_back(std::async(std::launch::async, [promises] {
-        for (auto& [path, promise] : *promises) promise.set_value(Decode(path));
+        for (auto& [path, promise] : *promises) {
+            // Let go of each picture once handed over: the cache alone keeps it then.
+            std::promise<std::shared_ptr<engine::Sprite>> fulfilled = std::move(promise);
+            fulfilled.set_value(Decode(path));
+        }
     }));
+}
+
+void ReleaseUnusedSprites() {
+    std::erase_if(State().sprites, [](const auto& entry) {
+        const Pending& sprite = entry.second;
+        // Still being decoded: asked for by a scene that has gone (the worker's result
+        // is dropped when it arrives).
+        if (sprite.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+        // The shared state's copy is the cache's own; a sprite without other holders,
+        // and whose texture no one took from it either, is unused.
+        const std::shared_ptr<engine::Sprite>& shown = sprite.get();
+        return shown && shown.use_count() == 1 && (!shown->texture || shown->texture.use_count() == 1);
+    });
 }
 
 }  // namespace bindery

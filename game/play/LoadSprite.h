@@ -10,10 +10,11 @@
 namespace bindery {
 
 // The whole picture as a sprite; nullptr for an empty path, and for a missing or
-// broken picture (the resource store logs that one). Each path is decoded once per
-// run and its sprite shared by every caller, which only shows it; a missing or broken
-// picture is logged once and stays nullptr. Setting another content folder
-// (engine::Resources::SetRoot) starts afresh. Main thread only.
+// broken picture (the resource store logs that one). A path is decoded once and its
+// sprite shared by every caller, which only shows it, for as long as it is kept (see
+// ReleaseUnusedSprites); a missing or broken picture is logged once and stays nullptr.
+// Setting another content folder (engine::Resources::SetRoot) starts afresh. Main
+// thread only.
 std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path);
 
 // Starts decoding these pictures on a worker, one after another, so that a scene can
@@ -21,5 +22,11 @@ std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path);
 // LoadSprite then waits only for a picture the worker has not reached yet. Paths
 // already loaded or on their way are skipped. Main thread only.
 void PreloadSprites(const std::vector<std::string>& paths);
+
+// Forgets the sprites no one but this cache holds any more, so that a level's pictures
+// go with its scene instead of staying for the run, and those still being decoded for
+// it; a later LoadSprite decodes them again. Pictures that did not load stay known as
+// missing. Hosts call it when a scene goes, before the next is built. Main thread only.
+void ReleaseUnusedSprites();
 
 }  // namespace bindery

@@ -44,6 +44,13 @@ engine::Ref<engine::GameObject> Load(std::string_view path) {
     return entry.built;
 }
 
+void Unload() {
+    for (auto& [path, entry] : Registry()) {
+        if (engine::GameObject* built = entry.built.Get()) engine::World::Current().Destroy(*built);
+        entry.built = {};
+    }
+}
+
 void Clear() { Registry().clear(); }
 
 }  // namespace bindery::Templates

@@ -24,4 +24,12 @@ bool SaveBookTexture(const Level& level, const engine::Texture& texture) {
     return TakeImage::SaveTexture(level.id + std::string(BookTextureSuffix), texture);
 }
 
+void ReleaseUnused(const std::vector<std::shared_ptr<Level>>& levels) {
+    for (const auto& level : levels) {
+        if (!level) continue;
+        for (std::shared_ptr<engine::Texture>* cache : {&level->texture, &level->bookTexture})
+            if (cache->use_count() == 1) cache->reset();
+    }
+}
+
 }  // namespace bindery::LevelImages

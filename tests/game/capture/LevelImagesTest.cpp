@@ -34,7 +34,7 @@ TEST_F(LevelPictures, BookTextureBeforeTheWinIsNothingAndIsFoundOnceWritten) {
     EXPECT_EQ(level.bookTexture, book);
 }
 
-// Once cached, the texture stands for the rest of the run, whatever the file says later.
+// Once cached, the texture stands until released, whatever the file says later.
 TEST_F(LevelPictures, ALoadedBookTextureStaysCachedWhenTheFileIsRewritten) {
     ASSERT_TRUE(LevelImages::SaveBookTexture(level, PatternTexture(16, 8)));
     const std::shared_ptr<Texture> first = LevelImages::ImageBook(level);
@@ -58,6 +58,28 @@ TEST_F(LevelPictures, ASetCacheIsReturnedWithoutTouchingTheFiles) {
     level.texture = std::make_shared<Texture>(2, 2);
     EXPECT_EQ(LevelImages::ImageDone(level), level.texture);
     EXPECT_EQ(level.texture->Width(), 2);
+}
+
+TEST_F(LevelPictures, ReleasingEmptiesOnlyTheCachesNothingElseShows) {
+    ASSERT_TRUE(LevelImages::SaveBookTexture(level, PatternTexture(16, 8)));
+    ASSERT_TRUE(TakeImage::SaveTexture("Level_7_image_done", PatternTexture(8, 8)));
+    auto other = std::make_shared<Level>();
+    other->id = "Level_8";
+    const std::shared_ptr<Texture> shelved = LevelImages::ImageBook(level);  // a book on the shelf
+    ASSERT_NE(LevelImages::ImageDone(level), nullptr);
+    other->texture = std::make_shared<Texture>(2, 2);
+
+    std::shared_ptr<Level> shared(&level, [](Level*) {});
+    LevelImages::ReleaseUnused({shared, other, nullptr});
+    EXPECT_EQ(level.bookTexture, shelved);
+    EXPECT_EQ(level.texture, nullptr) << "the level list that showed it has gone";
+    EXPECT_EQ(other->texture, nullptr);
+    // The next read loads the file again.
+    ASSERT_TRUE(TakeImage::SaveTexture("Level_7_image_done", PatternTexture(4, 4)));
+    BackgroundWriter::Shared().Flush();
+    const std::shared_ptr<Texture> again = LevelImages::ImageDone(level);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Width(), 4);
 }
 
 TEST(LevelPicturesRefused, ALevelIdThatIsNotPlainReadsAsNoPictureAndWritesNothing) {

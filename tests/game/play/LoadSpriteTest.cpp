@@ -1,6 +1,6 @@
-// Authored pictures as sprites: each path decoded once per run and shared (also when
-// decoded ahead on a worker), a missing or broken picture logged once, and another
-// content folder read afresh.
+// Authored pictures as sprites: each path decoded once and shared (also when decoded
+// ahead on a worker) while anything holds it, a missing or broken picture logged once,
+// and another content folder read afresh.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,6 +76,44 @@ TEST_F(LoadSpriteTest, PreloadedPicturesAreTheSpritesLoadSpriteGivesAndAMissingO
     EXPECT_FALSE(LoadSprite("Inners/missing"));
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("Inners/missing")) << log.Lines().front();
+}
+
+TEST_F(LoadSpriteTest, ReleasingForgetsOnlyTheSpritesNothingElseHolds) {
+    for (const char* path : {"shown", "texture kept", "dropped"}) WritePicture(assets.root, path, 2, 2);
+    const auto shown = LoadSprite("shown");
+    const auto kept = LoadSprite("texture kept")->texture;  // a painter took just the texture
+    const std::weak_ptr<engine::Sprite> dropped = LoadSprite("dropped");
+    engine::LogCapture log(engine::LogLevel::Warning);
+    EXPECT_FALSE(LoadSprite("missing"));
+    ASSERT_FALSE(dropped.expired()) << "kept until released";
+
+    ReleaseUnusedSprites();
+    EXPECT_TRUE(dropped.expired()) << "the level that showed it has gone";
+    EXPECT_EQ(LoadSprite("shown"), shown);
+    EXPECT_EQ(LoadSprite("texture kept")->texture, kept) << "decoded again, its texture would be held twice";
+    const auto again = LoadSprite("dropped");
+    ASSERT_TRUE(again) << "a later level decodes it again";
+    EXPECT_EQ(again->Size(), engine::Vector2(2, 2));
+    EXPECT_FALSE(LoadSprite("missing"));
+    EXPECT_EQ(log.Lines().size(), 1u) << "a missing picture stays logged once";
+}
+
+TEST_F(LoadSpriteTest, APreloadedPictureIsFreedOnceReleased) {
+    WritePicture(assets.root, "Inners/lines", 64, 64);
+    PreloadSprites({"Inners/lines"});
+    std::weak_ptr<engine::Sprite> lines = LoadSprite("Inners/lines");  // waits for the worker
+    ASSERT_FALSE(lines.expired());
+    ReleaseUnusedSprites();
+    EXPECT_TRUE(lines.expired()) << "nothing but the cache held it, not even the worker";
+}
+
+TEST_F(LoadSpriteTest, PicturesStillBeingDecodedForASceneThatWentAreDecodedAgainWhenAsked) {
+    WritePicture(assets.root, "Inners/big", 512, 512);
+    PreloadSprites({"Inners/big"});
+    ReleaseUnusedSprites();  // whether or not the worker has reached it yet
+    const auto big = LoadSprite("Inners/big");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->Size(), engine::Vector2(512, 512));
 }
 
 TEST_F(LoadSpriteTest, AnotherContentFolderIsReadAfresh) {

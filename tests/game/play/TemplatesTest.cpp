@@ -1,4 +1,5 @@
-// Object templates by resource path: built once, asleep, kept across scene loads.
+// Object templates by resource path: built once, asleep, kept across scene loads until
+// unloaded.
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
@@ -58,4 +59,19 @@ TEST_F(TemplateStore, ATemplateGoneWithItsWorldIsBuiltAgain) {
     world->LoadScene("Gameplay Test");
     EXPECT_TRUE(Templates::Load("Stencil/Heart"));
     EXPECT_EQ(builds, 2);
+}
+
+TEST_F(TemplateStore, AnUnloadedTemplateIsFreedAndBuiltAgainOnTheNextLoad) {
+    int builds = 0;
+    Templates::Register("Stencil/Heart", [&](engine::GameObject&) { ++builds; });
+    Templates::Register("Stencil/Star", [&](engine::GameObject&) { ++builds; });
+    const engine::Ref<engine::GameObject> first = Templates::Load("Stencil/Heart");
+    Templates::Unload();
+    Frames(1);  // destroyed at the frame's end, like any object
+    EXPECT_FALSE(first) << "its pictures would stay for the rest of the run";
+    const engine::Ref<engine::GameObject> second = Templates::Load("Stencil/Heart");
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(builds, 2) << "an unbuilt one is not built by unloading";
+    EXPECT_TRUE(Templates::Has("Stencil/Star"));
 }
