@@ -244,7 +244,7 @@ void Chooser(Scene& scene, RectTransform& canvas, CutSet& set, CutStep& step) {
     if (list.innerTable && LevelManager::CanShowCut()) {
         std::vector<std::string> pages;
         for (const Inner& inner : list.innerTable->inners) pages.push_back(inner.texture);
-        PreloadSprites(pages);
+        PreloadSprites(pages, true);  // only drawn: 2.8 MB of pixels a page
     }
     list.nextButton = &next.gameObject();
     set.chooser = chooser;

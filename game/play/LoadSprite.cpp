@@ -17,11 +17,16 @@ namespace {
 
 using Pending = std::shared_future<std::shared_ptr<engine::Sprite>>;
 
-// The sprites of one content folder, by path, ready or still being decoded; nullptr
-// for a picture that did not load.
+// A sprite ready or still being decoded; nullptr for a picture that did not load.
+struct Entry {
+    Pending sprite;
+    bool drawnOnly = false;  // its pixels leave the CPU when it is first handed out
+};
+
+// The sprites of one content folder, by path.
 struct Loaded {
     std::filesystem::path root;
-    std::map<std::string, Pending, std::less<>> sprites;
+    std::map<std::string, Entry, std::less<>> sprites;
     std::vector<std::future<void>> workers;  // joined as they go out of scope
 };
 
@@ -62,19 +67,23 @@ std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path) {
     if (it == loaded.sprites.end()) {
         std::promise<std::shared_ptr<engine::Sprite>> decoded;
         decoded.set_value(Decode(path));
-        it = loaded.sprites.emplace(std::string(path), decoded.get_future().share()).first;
+        it = loaded.sprites.emplace(std::string(path), Entry{decoded.get_future().share()}).first;
     }
-    return it->second.get();
+    Entry& entry = it->second;
+    const std::shared_ptr<engine::Sprite>& sprite = entry.sprite.get();
+    if (entry.drawnOnly && sprite && sprite->texture) sprite->texture->Apply(true);  // once: then unreadable
+    entry.drawnOnly = false;
+    return sprite;
 }
 
-void PreloadSprites(const std::vector<std::string>& paths) {
+void PreloadSprites(const std::vector<std::string>& paths, bool drawnOnly) {
     Loaded& loaded = State();
     // One promise per picture, all kept by one worker that fulfils them in order.
     auto promises = std::make_shared<std::vector<std::pair<std::string, std::promise<std::shared_ptr<engine::Sprite>>>>>();
     for (const std::string& path : paths) {
         if (path.empty() || loaded.sprites.contains(path)) continue;
         promises->emplace_back(path, std::promise<std::shared_ptr<engine::Sprite>>());
-        loaded.sprites.emplace(path, promises->back().second.get_future().share());
+        loaded.sprites.emplace(path, Entry{promises->back().second.get_future().share(), drawnOnly});
     }
     if (promises->empty()) return;
     std::erase_if(loaded.workers, [](const std::future<void>& worker) {
@@ -91,7 +100,7 @@ void PreloadSprites(const std::vector<std::string>& paths) {
 
 void ReleaseUnusedSprites() {
     std::erase_if(State().sprites, [](const auto& entry) {
-        const Pending& sprite = entry.second;
+        const Pending& sprite = entry.second.sprite;
         // Still being decoded: asked for by a scene that has gone (the worker's result
         // is dropped when it arrives).
         if (sprite.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;

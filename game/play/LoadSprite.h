@@ -21,7 +21,10 @@ std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path);
 // ask for them while it is built and show them later without decoding them in a frame;
 // LoadSprite then waits only for a picture the worker has not reached yet. Paths
 // already loaded or on their way are skipped. Main thread only.
-void PreloadSprites(const std::vector<std::string>& paths);
+// drawnOnly: pictures that are only ever drawn, never read back nor painted from (a
+// page design on the paper): each uploads as LoadSprite first hands it out and keeps
+// no pixels on the CPU from then on.
+void PreloadSprites(const std::vector<std::string>& paths, bool drawnOnly = false);
 
 // Forgets the sprites no one but this cache holds any more, so that a level's pictures
 // go with its scene instead of staying for the run, and those still being decoded for

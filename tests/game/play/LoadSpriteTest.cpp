@@ -3,9 +3,11 @@
 // and another content folder read afresh.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Png.h"
@@ -104,6 +106,8 @@ TEST_F(LoadSpriteTest, APreloadedPictureIsFreedOnceReleased) {
     std::weak_ptr<engine::Sprite> lines = LoadSprite("Inners/lines");  // waits for the worker
     ASSERT_FALSE(lines.expired());
     ReleaseUnusedSprites();
+    // The worker lets go of it right after handing it over, if not already.
+    for (int i = 0; i < 2000 && !lines.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(lines.expired()) << "nothing but the cache held it, not even the worker";
 }
 
