@@ -196,6 +196,7 @@ public:
         world->AddHook(engine::FramePhase::Render, [this] { engine::RenderCameras(*world); });
         engine::UIRenderer::Install(*world);
         bindery::content::RegisterScenes(*world);
+        world->sceneUnloaded.AddListener([](const std::string&) { engine::ReturnFreedMemory(); });
         engine::Options options;
         options.headless = !window;
         options.autoplay = true;

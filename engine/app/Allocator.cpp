@@ -27,6 +27,12 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 MemoryUse MeasureMemory() {
     MemoryUse use;
 #if defined(__linux__)

@@ -11,6 +11,11 @@ namespace engine {
 // nothing changes.
 void ReturnLargeBlocksWhenFreed();
 
+// Gives the system back the free pages inside the heap (what a scene's many small
+// blocks leave when it goes), so that the next scene starts from what is in use.
+// Hosts call it once a scene's objects and caches are freed; a few milliseconds.
+void ReturnFreedMemory();
+
 // The process's memory, in MB. Zero where this system cannot say.
 struct MemoryUse {
     double resident = 0;      // resident now

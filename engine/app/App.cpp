@@ -217,6 +217,14 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
             launchMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - launched).count();
         });
         if (hooks.registerScenes) hooks.registerScenes(world);
+        // After the game's own listeners, which free the caches of the scene that went.
+        world.sceneUnloaded.AddListener([](const std::string&) { ReturnFreedMemory(); });
+        // The process's memory as each scene opens, for the report: flat over a run.
+        nlohmann::json sceneMemory = nlohmann::json::array();
+        world.activeSceneChanged.AddListener([&](const std::string&, const std::string& now) {
+            const MemoryUse use = MeasureMemory();
+            sceneMemory.push_back({{"scene", now}, {"residentMb", use.resident}, {"heapMb", use.heapInUse}});
+        });
         if (hooks.onStart) hooks.onStart(world, options);
         world.LoadScene(hooks.startScene);
 
@@ -263,6 +271,8 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
                 report["frameCpuMs"] = summary(stats.cpu);
                 report["launchMs"] = launchMs ? nlohmann::json(*launchMs) : nlohmann::json();
                 report["scenes"] = world.SceneHistory();
+                report["memoryMb"] = sceneMemory;
+                report["peakMemoryMb"] = MeasureMemory().peakResident;
                 report["log"] = runLog;
                 report["prefsWritten"] = PrefsJson(written);
                 report["prefs"] = PrefsJson(Prefs::AllKeys());
