@@ -47,6 +47,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Device.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
@@ -361,11 +362,13 @@ void BM_AutoplayRun(benchmark::State& state, Path path) {
             }
             if (playing.empty()) continue;
             const engine::MemoryUse use = engine::MeasureMemory();
+            const engine::Texture::Census textures = engine::Texture::Live();
             afterLevel.push_back(use);
             std::fprintf(stderr,
                          "memory after %s (%zu): %.0f MB resident, %.0f MB at the peak; heap %.0f MB in use, %.0f MB "
-                         "free\n",
-                         playing.c_str(), afterLevel.size(), use.resident, use.peakResident, use.heapInUse, use.heapFree);
+                         "free; %d textures of %.0f MB each copy\n",
+                         playing.c_str(), afterLevel.size(), use.resident, use.peakResident, use.heapInUse, use.heapFree,
+                         textures.textures, static_cast<double>(textures.pixels) * 4.0 / (1024.0 * 1024.0));
             playing.clear();
             if (static_cast<int>(afterLevel.size()) >= levelLimit) break;
         }

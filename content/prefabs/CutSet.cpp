@@ -238,13 +238,13 @@ void Chooser(Scene& scene, RectTransform& canvas, CutSet& set, CutStep& step) {
     list.item = &item.gameObject();
     list.cutStep = &step;
     list.innerTable = Assets::LoadInnerTable(Assets::InnerTablePath);
-    // A play that opens with the cut has its pages decoded on a worker from now on, not
-    // in the frame the chooser opens nor in the scene's first frame (each is decoded once
-    // a run); other plays never show them, so they are not decoded at all.
+    // A play that opens with the cut has its pages' thumbnails made on a worker from now
+    // on, not in the frame the chooser opens nor in the scene's first frame; other plays
+    // never show them, so nothing is decoded at all.
     if (list.innerTable && LevelManager::CanShowCut()) {
         std::vector<std::string> pages;
         for (const Inner& inner : list.innerTable->inners) pages.push_back(inner.texture);
-        PreloadSprites(pages, true);  // only drawn: 2.8 MB of pixels a page
+        PreloadThumbnails(pages, ListInner::ThumbnailSide);  // the chosen page is decoded whole on its own
     }
     list.nextButton = &next.gameObject();
     set.chooser = chooser;

@@ -1,6 +1,8 @@
 #include "game/play/LoadSprite.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -46,28 +48,55 @@ Loaded& State() {
     return loaded;
 }
 
+// The picture shrunk to fit maxSide x maxSide, each texel the mean of the block it
+// stands for; as it is when it fits already (or maxSide is 0).
+engine::Bitmap Shrunk(engine::Bitmap picture, int maxSide) {
+    const int factor = maxSide > 0 ? (std::max(picture.width, picture.height) + maxSide - 1) / maxSide : 1;
+    if (factor <= 1) return picture;
+    engine::Bitmap small(std::max(1, picture.width / factor), std::max(1, picture.height / factor), 4);
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x) {
+            int sum[4] = {0, 0, 0, 0}, count = 0;
+            for (int dy = 0; dy < factor && y * factor + dy < picture.height; ++dy)
+                for (int dx = 0; dx < factor && x * factor + dx < picture.width; ++dx, ++count) {
+                    const engine::Color32 c = picture.At(x * factor + dx, y * factor + dy);
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                    sum[3] += c.a;
+                }
+            std::uint8_t* out = &small.pixels[(static_cast<size_t>(y) * static_cast<size_t>(small.width) + static_cast<size_t>(x)) * 4];
+            for (int k = 0; k < 4; ++k) out[k] = static_cast<std::uint8_t>((sum[k] + count / 2) / count);
+        }
+    return small;
+}
+
 // Decoded without the resource store's cache: the texture is the one copy kept.
-std::shared_ptr<engine::Sprite> Decode(std::string_view path) {
+std::shared_ptr<engine::Sprite> Decode(std::string_view path, int maxSide) {
     auto picture = engine::Resources::ReadImage(path);
     if (!picture) return nullptr;
     std::string name(path.substr(path.rfind('/') + 1));
-    auto texture = std::make_shared<engine::Texture>(*picture);
+    auto texture = std::make_shared<engine::Texture>(Shrunk(std::move(*picture), maxSide));
     texture->name = name;
     auto sprite = engine::Sprite::Create(std::move(texture));
     sprite->name = std::move(name);
     return sprite;
 }
 
-}  // namespace
+// Where the cache keeps the picture at that size: the path itself for the whole one.
+std::string Key(std::string_view path, int maxSide) {
+    return maxSide > 0 ? std::string(path) + "@" + std::to_string(maxSide) : std::string(path);
+}
 
-std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path) {
+std::shared_ptr<engine::Sprite> Load(std::string_view path, int maxSide) {
     if (path.empty()) return nullptr;
     Loaded& loaded = State();
-    auto it = loaded.sprites.find(path);
+    const std::string key = Key(path, maxSide);
+    auto it = loaded.sprites.find(key);
     if (it == loaded.sprites.end()) {
         std::promise<std::shared_ptr<engine::Sprite>> decoded;
-        decoded.set_value(Decode(path));
-        it = loaded.sprites.emplace(std::string(path), Entry{decoded.get_future().share()}).first;
+        decoded.set_value(Decode(path, maxSide));
+        it = loaded.sprites.emplace(key, Entry{decoded.get_future().share()}).first;
     }
     Entry& entry = it->second;
     const std::shared_ptr<engine::Sprite>& sprite = entry.sprite.get();
@@ -76,27 +105,44 @@ std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path) {
     return sprite;
 }
 
-void PreloadSprites(const std::vector<std::string>& paths, bool drawnOnly) {
+void Preload(const std::vector<std::string>& paths, int maxSide, bool drawnOnly) {
     Loaded& loaded = State();
     // One promise per picture, all kept by one worker that fulfils them in order.
-    auto promises = std::make_shared<std::vector<std::pair<std::string, std::promise<std::shared_ptr<engine::Sprite>>>>>();
+    struct Promised {
+        std::string path;
+        std::promise<std::shared_ptr<engine::Sprite>> sprite;
+    };
+    auto promises = std::make_shared<std::vector<Promised>>();
     for (const std::string& path : paths) {
-        if (path.empty() || loaded.sprites.contains(path)) continue;
-        promises->emplace_back(path, std::promise<std::shared_ptr<engine::Sprite>>());
-        loaded.sprites.emplace(path, Entry{promises->back().second.get_future().share(), drawnOnly});
+        const std::string key = Key(path, maxSide);
+        if (path.empty() || loaded.sprites.contains(key)) continue;
+        promises->push_back({path, {}});
+        loaded.sprites.emplace(key, Entry{promises->back().sprite.get_future().share(), drawnOnly});
     }
     if (promises->empty()) return;
     std::erase_if(loaded.workers, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    loaded.workers.push_back(std::async(std::launch::async, [promises] {
-        for (auto& [path, promise] : *promises) {
+    loaded.workers.push_back(std::async(std::launch::async, [promises, maxSide] {
+        for (Promised& promised : *promises) {
             // Let go of each picture once handed over: the cache alone keeps it then.
-            std::promise<std::shared_ptr<engine::Sprite>> fulfilled = std::move(promise);
-            fulfilled.set_value(Decode(path));
+            std::promise<std::shared_ptr<engine::Sprite>> fulfilled = std::move(promised.sprite);
+            fulfilled.set_value(Decode(promised.path, maxSide));
         }
     }));
 }
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path) { return Load(path, 0); }
+
+void PreloadSprites(const std::vector<std::string>& paths, bool drawnOnly) { Preload(paths, 0, drawnOnly); }
+
+std::shared_ptr<engine::Sprite> LoadThumbnail(std::string_view path, int maxSide) {
+    return Load(path, std::max(maxSide, 1));
+}
+
+void PreloadThumbnails(const std::vector<std::string>& paths, int maxSide) { Preload(paths, std::max(maxSide, 1), true); }
 
 void ReleaseUnusedSprites() {
     std::erase_if(State().sprites, [](const auto& entry) {

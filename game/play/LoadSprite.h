@@ -26,6 +26,14 @@ std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path);
 // no pixels on the CPU from then on.
 void PreloadSprites(const std::vector<std::string>& paths, bool drawnOnly = false);
 
+// The picture shrunk to fit maxSide x maxSide (each texel the mean of the block it
+// stands for; one that fits already as it is), a sprite of its own, kept and released
+// like LoadSprite's: a chooser shows many pictures small, and only the chosen one whole.
+std::shared_ptr<engine::Sprite> LoadThumbnail(std::string_view path, int maxSide);
+// Starts shrinking these pictures on a worker, as PreloadSprites does for whole ones;
+// they are only drawn, so they keep no pixels on the CPU once handed out.
+void PreloadThumbnails(const std::vector<std::string>& paths, int maxSide);
+
 // Forgets the sprites no one but this cache holds any more, so that a level's pictures
 // go with its scene instead of staying for the run, and those still being decoded for
 // it; a later LoadSprite decodes them again. Pictures that did not load stay known as

@@ -69,6 +69,11 @@ void CutStep::SortPaper(float delay) {
 
 void CutStep::SortAnimation(std::shared_ptr<engine::Texture> texture, std::function<void()> onChange,
                             std::function<void()> onComplete) {
+    SortAnimation([texture = std::move(texture)] { return texture; }, std::move(onChange), std::move(onComplete));
+}
+
+void CutStep::SortAnimation(std::function<std::shared_ptr<engine::Texture>()> texture, std::function<void()> onChange,
+                            std::function<void()> onComplete) {
     engine::Transform* stack = paper.Get();
     if (!stack || stack->ChildCount() == 0) return;
     const int n = stack->ChildCount();
@@ -82,7 +87,7 @@ void CutStep::SortAnimation(std::shared_ptr<engine::Texture> texture, std::funct
     Cooldown::Create(float(n) * StepSeconds, [ref, texture, onChange] {
         if (onChange) onChange();
         if (engine::Transform* s = ref.Get())
-            if (auto material = SheetMaterial(*s)) material->mainTexture = texture;
+            if (auto material = SheetMaterial(*s)) material->mainTexture = texture ? texture() : nullptr;
     });
     for (int i = n - 1; i >= 0; --i) {
         const int b = n - 1 - i;

@@ -42,6 +42,10 @@ public:
     // onChange and onComplete may be empty.
     void SortAnimation(std::shared_ptr<engine::Texture> texture, std::function<void()> onChange,
                        std::function<void()> onComplete);
+    // The same, with the sheets' picture asked for only when they turn to show it (a
+    // page decoded meanwhile).
+    void SortAnimation(std::function<std::shared_ptr<engine::Texture>()> texture, std::function<void()> onChange,
+                       std::function<void()> onComplete);
     void Next();
 
     void Refs(engine::RefVisitor& visit) override { visit(paper, blade, machine); }

@@ -16,8 +16,8 @@ namespace bindery {
 
 namespace {
 
-std::shared_ptr<engine::Texture> Picture(const Inner& inner) {
-    auto sprite = LoadSprite(inner.texture);
+std::shared_ptr<engine::Texture> Thumbnail(const Inner& inner) {
+    auto sprite = LoadThumbnail(inner.texture, ListInner::ThumbnailSide);
     return sprite ? sprite->texture : nullptr;
 }
 
@@ -56,7 +56,7 @@ ItemClip* ListInner::NewThumbnail() {
 void ListInner::Init(const InnerTable& table) {
     sample.clear();
     const std::vector<size_t> shown = Shown(table);
-    for (size_t index : shown) sample.push_back(Picture(table.inners[index]));
+    for (size_t index : shown) sample.push_back(Thumbnail(table.inners[index]));
     const engine::Ref<ListInner> self(this);
     for (size_t k = 0; k < shown.size(); ++k) {
         const Inner& design = table.inners[shown[k]];
@@ -64,20 +64,20 @@ void ListInner::Init(const InnerTable& table) {
         ItemClip* thumbnail = NewThumbnail();
         if (!thumbnail) return;
         const std::shared_ptr<engine::Texture> texture = sample[k];
-        thumbnail->Init(texture, [self, design, texture](ItemClip& clip) {
+        thumbnail->Init(texture, [self, design](ItemClip& clip) {
             if (!self) return;
             if (design.IsUnlock()) {
-                self->ChangeTexture(texture, clip);
+                self->ChangePage(design.texture, clip);
                 return;
             }
             AdManager* ads = AdManager::Instance();
             if (!ads) return;
             const engine::Ref<ItemClip> chosen(&clip);
-            ads->ShowAdRewarded([self, design, texture, chosen] {
+            ads->ShowAdRewarded([self, design, chosen] {
                 if (AdManager* reporter = AdManager::Instance()) reporter->ReportEventAds(AdsType::AdReward, "UnlockInner");
                 if (ItemClip* unlocked = chosen.Get()) {
                     unlocked->Unlock();
-                    if (self) self->ChangeTexture(texture, *unlocked);
+                    if (self) self->ChangePage(design.texture, *unlocked);
                 }
                 design.SetIsUnlock(true);
             });
@@ -97,6 +97,19 @@ void ListInner::Init(const std::vector<std::shared_ptr<engine::Texture>>& textur
 }
 
 void ListInner::ChangeTexture(std::shared_ptr<engine::Texture> texture, ItemClip& clip) {
+    Change([texture = std::move(texture)] { return texture; }, clip);
+}
+
+void ListInner::ChangePage(const std::string& page, ItemClip& clip) {
+    if (!canChange) return;
+    PreloadSprites({page}, true);  // decoded while the stack shuffles
+    Change([page] {
+        auto sprite = LoadSprite(page);
+        return sprite ? sprite->texture : nullptr;
+    }, clip);
+}
+
+void ListInner::Change(std::function<std::shared_ptr<engine::Texture>()> texture, ItemClip& clip) {
     if (!canChange) return;
     if (engine::GameObject* next = nextButton.Get()) next->SetActive(true);
     canChange = false;

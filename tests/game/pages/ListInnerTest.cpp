@@ -12,7 +12,9 @@
 #include "game/tools/cutting/CutStep.h"
 #include "game/tools/pages/ItemClip.h"
 #include "game/tools/pages/ListInner.h"
+#include "engine/storage/Png.h"
 #include "tests/game/ads/AdsFixture.h"
+#include "tests/game/levels/TempAssets.h"
 
 namespace bindery::test {
 namespace {
@@ -186,6 +188,32 @@ TEST_P(UnwatchedAds, LeaveTheDesignLockedAndTheChooserGoingOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ListInner, UnwatchedAds, ::testing::Values(AdMode::Close, AdMode::NeverReady));
+
+}  // namespace
+}  // namespace bindery::test
+
+namespace bindery::test {
+namespace {
+
+// The chooser shows each design small; only the chosen one is decoded whole, and that
+// one is what the sheets take.
+TEST_F(ListInnerTest, ThumbnailsAreSmallAndTheSheetsTakeTheWholeChosenPage) {
+    TempAssets assets;
+    std::filesystem::create_directories(assets.root / "Inners");
+    ASSERT_TRUE(engine::SavePng(assets.root / "Inners/tall.png", engine::Bitmap(300, 1024)));
+    InnerTable table = Table({});
+    for (Inner& inner : table.inners) inner.texture = "Inners/tall";
+    list->Init(table);
+    ASSERT_FALSE(list->sample.empty());
+    ASSERT_TRUE(list->sample[0]);
+    EXPECT_EQ(list->sample[0]->Height(), ListInner::ThumbnailSide);
+    EXPECT_EQ(list->sample[0]->Width(), 75);
+    Click(*Thumbnails()[0]);
+    Seconds(0.5f);
+    ASSERT_TRUE(sheetLook->mainTexture);
+    EXPECT_EQ(sheetLook->mainTexture->Width(), 300);
+    EXPECT_EQ(sheetLook->mainTexture->Height(), 1024);
+}
 
 }  // namespace
 }  // namespace bindery::test

@@ -120,6 +120,29 @@ TEST_F(LoadSpriteTest, PicturesStillBeingDecodedForASceneThatWentAreDecodedAgain
     EXPECT_EQ(big->Size(), engine::Vector2(512, 512));
 }
 
+TEST_F(LoadSpriteTest, AThumbnailIsTheMeanOfTheBlocksItStandsForAndASpriteOfItsOwn) {
+    engine::Bitmap stripes(8, 4);  // columns alternating black and white, opaque
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            for (int k = 0; k < 4; ++k) stripes.pixels[size_t(y * 8 + x) * 4 + size_t(k)] = k == 3 || x % 2 ? 255 : 0;
+    std::filesystem::create_directories(assets.root / "Inners");
+    ASSERT_TRUE(engine::SavePng(assets.root / "Inners/stripes.png", stripes));
+    PreloadThumbnails({"Inners/stripes"}, 2);
+    const auto small = LoadThumbnail("Inners/stripes", 2);  // 8 x 4 into 2 x 2: blocks of 4
+    ASSERT_TRUE(small);
+    ASSERT_EQ(small->Size(), engine::Vector2(2, 1));
+    EXPECT_FALSE(small->texture->IsReadable()) << "only drawn: no pixels kept on the CPU";
+    const auto whole = LoadSprite("Inners/stripes");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Size(), engine::Vector2(8, 4));
+    const auto asked = LoadThumbnail("Inners/stripes", 4);  // not decoded ahead: readable
+    ASSERT_TRUE(asked && asked->texture->IsReadable());
+    const engine::Color32 grey = asked->texture->GetPixel32(0, 0);
+    EXPECT_EQ(grey.r, 128) << "half black, half white";
+    EXPECT_EQ(grey.a, 255);
+    EXPECT_EQ(LoadThumbnail("Inners/stripes", 8)->Size(), engine::Vector2(8, 4)) << "fits already";
+}
+
 TEST_F(LoadSpriteTest, AnotherContentFolderIsReadAfresh) {
     WritePicture(assets.root, "picture", 4, 3);
     ASSERT_TRUE(LoadSprite("picture"));
