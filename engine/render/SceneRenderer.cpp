@@ -1,6 +1,9 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -8,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Warmup.h"
 
 namespace engine {
 namespace {
@@ -70,6 +74,8 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
 
 void RenderCameras(const World& world) {
     Device& device = Device::Current();
+    { static int n = 0; timespec t; clock_gettime(CLOCK_MONOTONIC, &t); if (getenv("TRACE_FRAMES")) fprintf(stderr, "FRAME %d t=%.3f warm=%d\n", ++n, t.tv_sec + t.tv_nsec / 1e9, (int)Warmup::Pending()); }
+    Warmup::Step(device);  // first: the clear below wipes what it drew on the screen
     const std::vector<Camera*> cameras = Camera::allCameras(world);
     // The first camera to draw on the screen clears it anyway when it clears to a colour:
     // a full-screen fill fewer per frame for a software rasteriser.
