@@ -29,6 +29,12 @@ DrawKind Kind(ShaderKind shader, MeshChannels channels, bool potWidth, bool potH
     return kind;
 }
 
+// A lit film whose picture has clear parts: the clip sheet and the sticker transfer sheet.
+DrawKind SeeThrough(DrawKind kind) {
+    kind.blend = BlendMode::Alpha;
+    return kind;
+}
+
 }  // namespace
 
 const std::vector<DrawKind>& GameDrawKinds() {
@@ -46,6 +52,11 @@ const std::vector<DrawKind>& GameDrawKinds() {
             Kind(ShaderKind::Lit, kAllChannels, true, true),
             Kind(ShaderKind::Lit, kSurface, false, false),
             Kind(ShaderKind::Lit, kSurface, false, true, Repeat),
+            // Lit films over the cover, with pictures of any shape.
+            SeeThrough(Kind(ShaderKind::Lit, kSurface, true, true)),
+            SeeThrough(Kind(ShaderKind::Lit, kSurface, false, false)),
+            SeeThrough(Kind(ShaderKind::Lit, kSurface, false, true)),
+            SeeThrough(Kind(ShaderKind::Lit, kSurface, true, false)),
             // See-through surfaces: the stroke guide, the hub's pictures, plain ones.
             Kind(ShaderKind::UnlitTransparent, kSurface, true, true, Repeat),
             Kind(ShaderKind::UnlitTransparent, kSurface, false, false),
