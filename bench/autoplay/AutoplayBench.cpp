@@ -10,7 +10,7 @@
 // Per play, with the frames of the launch split by what they show: `launch_ms`, from the
 // launch to the end of the first frame of the hub or the level (the first one a player
 // can touch); `play_*`, the level's frames; `hub_*`, the hub's; `load_max_ms`, the
-// longest frame that built a scene (under the fader). `*_wall_*` is each frame's wall
+// longest frame that built a scene or drew the renderer's warm-up (under the fader). `*_wall_*` is each frame's wall
 // time (the wait for the GPU included), `*_cpu_*` the main thread's CPU time. `rss_mb`
 // is the process's resident memory after the level and `peak_rss_mb` its peak so far.
 //
@@ -48,6 +48,7 @@
 #include "engine/render/Device.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Warmup.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Resources.h"
@@ -252,9 +253,11 @@ LevelPlay PlayLevel(const std::string& levelId, Path path) {
     bool leveled = false, done = false;
     for (int i = 0; i < kFrameLimit && !done; ++i) {
         const size_t scenesBefore = history.size();
+        const bool warming = engine::Warmup::Pending();
         engine::FrameTimes times;
         launch.Frame(times);
-        const bool built = history.size() != scenesBefore;
+        // Frames that draw the renderer's warm-up are under the closed fader too.
+        const bool built = history.size() != scenesBefore || warming;
         const std::string& showing = history.back();
         const bool inLevel = showing == bindery::SceneNames::Gameplay;
         const bool inHub = showing == bindery::SceneNames::Room || showing == bindery::SceneNames::StartRoom;

@@ -19,10 +19,12 @@
 #include "content/prefabs/SaveNotice.h"
 #include "content/prefabs/Sounds.h"
 #include "content/prefabs/WinScreen.h"
+#include "content/scenes/DrawKinds.h"
 #include "engine/app/Application.h"
 #include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "engine/render/Warmup.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/core/camera/CameraPreset.h"
 #include "game/core/capture/LevelImages.h"
@@ -113,6 +115,7 @@ void OnStart(engine::World& world, const engine::Options& options) {
     BakeStencilArt();                                   // on a worker, long before a stencil level
     Sounds();                                           // read at launch, not in a level's first frame
     DrawLaunchArtInBackground();                        // every level shows it; drawn once per run
+    engine::Warmup::Request(GameDrawKinds());           // under the first scene's fader
     AdManager::Instance();                              // starts the SDK stand-ins at launch
     world.activeSceneChanged.AddListener([](const std::string&, const std::string& now) {
         if (now != SceneNames::Gameplay) return;

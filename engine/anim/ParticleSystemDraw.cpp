@@ -42,8 +42,10 @@ Bounds ParticleSystem::GetBounds() const {
     Vector3 lo = toWorld.MultiplyPoint3x4(particles.front().position), hi = lo;
     for (const Particle& p : particles) {
         const Vector3 at = toWorld.MultiplyPoint3x4(p.position);
-        lo = Vector3::Min(lo, at);
-        hi = Vector3::Max(hi, at);
+        // The quad's corners stand out from the centre by up to half its diagonal.
+        const Vector3 reach = Vector3::one * (SizeOf(p) * 0.7072f);
+        lo = Vector3::Min(lo, at - reach);
+        hi = Vector3::Max(hi, at + reach);
     }
     Bounds bounds;
     bounds.SetMinMax(lo, hi);

@@ -17,6 +17,7 @@
 
 namespace engine {
 
+struct DrawKind;
 class Material;
 class Mesh;
 class RenderTexture;
@@ -76,6 +77,10 @@ public:
     virtual void Upload(const Texture& texture) = 0;
     // Writes a block straight into the GPU copy of a texture that keeps no pixels.
     virtual void UploadRect(const Texture& texture, int x, int y, int w, int h, const Color32* pixels) = 0;
+    // Draws one kind of draw (see DrawKind.h) where nothing shows: a pixel of the screen
+    // that the frame clears next, or a small target of the kind's sort. Each kind once
+    // per device; the device's scissor, target and view are left unset.
+    virtual void Warm(const DrawKind& kind) = 0;
     // Waits until the GPU has finished everything sent so far (timing, benchmarks).
     virtual void Finish() = 0;
     // Closes the frame's drawing: sends it on, then waits until no more than

@@ -1,13 +1,20 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 #include "engine/core/World.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Warmup.h"
 
 namespace engine {
 namespace {
@@ -17,6 +24,29 @@ struct Item {
     int queue;
     float depth;  // along the camera's view
     size_t order;
+};
+
+// The six planes of what a camera sees (clip space's -w <= x, y, z <= w, taken back to
+// the world), each as a normal and offset with inside >= 0.
+class Frustum {
+public:
+    explicit Frustum(const Matrix4x4& worldToClip) {
+        const auto row = [&](int r) { return Vector4{worldToClip(r, 0), worldToClip(r, 1), worldToClip(r, 2), worldToClip(r, 3)}; };
+        const Vector4 x = row(0), y = row(1), z = row(2), w = row(3);
+        planes = {w + x, w - x, w + y, w - y, w + z, w - z};
+    }
+    // Conservative: a box that only touches a plane counts as in.
+    bool Sees(const Bounds& box) const {
+        const Vector3 c = box.center, e = box.extents;
+        for (const Vector4& p : planes) {
+            const float reach = e.x * std::fabs(p.x) + e.y * std::fabs(p.y) + e.z * std::fabs(p.z);
+            if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -reach) return false;
+        }
+        return true;
+    }
+
+private:
+    std::array<Vector4, 6> planes;
 };
 
 bool DrawsFirst(const Item& a, const Item& b) {
@@ -48,10 +78,15 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
     const int height = target ? target->Height() : device.ScreenHeight();
     if (camera.clearFlags != CameraClearFlags::Nothing)
         device.Clear(camera.clearFlags == CameraClearFlags::SolidColor, true, camera.backgroundColor);
-    device.SetView(ViewFor(world, camera, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f));
+    const ViewState view =
+        ViewFor(world, camera, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f);
+    device.SetView(view);
 
     const Vector3 eye = camera.transform().Position();
     const Vector3 forward = camera.transform().Forward();
+    // What lies wholly outside the view costs a software rasteriser its vertex work and
+    // every renderer its upload and draw call, for nothing.
+    const Frustum frustum(view.projection * view.view);
     // Kept from frame to frame: the lists grow once and are refilled in place.
     static std::vector<Item> items;
     static std::vector<DrawCall> calls;
@@ -59,9 +94,11 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
     for (const Renderer* renderer : Renderer::OnRenderers()) {
         const int layer = renderer->gameObject().layer;
         if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
+        const Bounds bounds = renderer->GetBounds();
+        if (!frustum.Sees(bounds)) continue;
         calls.clear();
         renderer->CollectDraws(calls);
-        const float depth = Vector3::Dot(renderer->GetBounds().center - eye, forward);
+        const float depth = Vector3::Dot(bounds.center - eye, forward);
         for (const DrawCall& call : calls) items.push_back({call, call.material->renderQueue, depth, items.size()});
     }
     std::sort(items.begin(), items.end(), DrawsFirst);
@@ -70,6 +107,8 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
 
 void RenderCameras(const World& world) {
     Device& device = Device::Current();
+    { static int n = 0; timespec t; clock_gettime(CLOCK_MONOTONIC, &t); if (getenv("TRACE_FRAMES")) fprintf(stderr, "FRAME %d t=%.3f warm=%d\n", ++n, t.tv_sec + t.tv_nsec / 1e9, (int)Warmup::Pending()); }
+    Warmup::Step(device);  // first: the clear below wipes what it drew on the screen
     const std::vector<Camera*> cameras = Camera::allCameras(world);
     // The first camera to draw on the screen clears it anyway when it clears to a colour:
     // a full-screen fill fewer per frame for a software rasteriser.

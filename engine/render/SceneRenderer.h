@@ -15,7 +15,7 @@ class World;
 // first enabled Light and RenderSettings::ambientLight.
 void RenderScene(const World& world, const Camera& camera, const RenderTexture* target);
 
-// The frame's render step: clears the screen (left to the first camera drawing on it
+// The frame's render step: draws pending warm-up kinds (Warmup.h), clears the screen (left to the first camera drawing on it
 // when that one clears to a colour), then every enabled camera by depth into its own
 // target.
 void RenderCameras(const World& world);

@@ -221,6 +221,54 @@ void GlDevice::UploadRect(const Texture& texture, int x, int y, int w, int h, co
     Resident<GlTexture>(texture.Gpu()).Write(texture, x, y, w, h, pixels);
 }
 
+Mesh& GlDevice::WarmMesh(const MeshChannels& channels) {
+    std::unique_ptr<Mesh>& mesh = warmMeshes[channels];
+    if (mesh) return *mesh;
+    mesh = std::make_unique<Mesh>();
+    mesh->name = "Warm-up";
+    // Over the whole target in clip space; the scissor keeps it to one pixel.
+    mesh->SetVertices({{-1.0f, -1.0f, 0.5f}, {3.0f, -1.0f, 0.5f}, {-1.0f, 3.0f, 0.5f}});
+    if (channels.normals) mesh->SetNormals({Vector3::back, Vector3::back, Vector3::back});
+    if (channels.uv) mesh->SetUv({{0.0f, 0.0f}, {2.0f, 0.0f}, {0.0f, 2.0f}});
+    if (channels.uv2) mesh->SetUv2({Vector2::zero, Vector2::zero, Vector2::zero});
+    if (channels.colors) mesh->SetColors({Color::white, Color::white, Color::white});
+    mesh->SetTriangles({0, 1, 2});
+    return *mesh;
+}
+
+std::shared_ptr<Texture> GlDevice::WarmTexture(const DrawKind& kind) {
+    auto& texture = warmTextures[{kind.filter, kind.wrap, kind.powerOfTwoWidth, kind.powerOfTwoHeight}];
+    if (texture) return texture;
+    // 1 is a power of two, 3 is not: all the driver looks at besides the sampling.
+    texture = std::make_shared<Texture>(kind.powerOfTwoWidth ? 1 : 3, kind.powerOfTwoHeight ? 1 : 3);
+    texture->name = "Warm-up";
+    texture->filterMode = kind.filter;
+    texture->wrapMode = kind.wrap;
+    return texture;
+}
+
+void GlDevice::Warm(const DrawKind& kind) {
+    if (std::find(warmed.begin(), warmed.end(), kind) != warmed.end()) return;
+    warmed.push_back(kind);
+    const RenderTexture* target = nullptr;
+    if (kind.target != DrawTarget::Screen) {
+        const bool depth = kind.target == DrawTarget::TextureWithDepth;
+        std::unique_ptr<RenderTexture>& small = depth ? warmDepthTarget : warmTarget;
+        if (!small) small = std::make_unique<RenderTexture>(4, 4, depth);
+        target = small.get();
+    }
+    SetTarget(target);
+    SetScissor(Rect(0.0f, 0.0f, 1.0f, 1.0f));
+    SetView(ViewState{});
+    Material material(kind.shader);
+    material.blend = kind.blend;
+    material.doubleSided = true;  // drawn whichever way the triangle faces
+    material.mainTexture = WarmTexture(kind);
+    Draw({&WarmMesh(kind.channels), 0, &material, Matrix4x4::identity});
+    SetScissor(std::nullopt);
+    SetTarget(nullptr);
+}
+
 void GlDevice::Finish() {
     glFinish();
     inFlight.clear();

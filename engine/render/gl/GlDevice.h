@@ -3,15 +3,20 @@
 // It makes each resource's GPU copy the first time the resource is drawn, refreshes it
 // when the resource's version moves on, and frees them all when it goes.
 #include <array>
-#include <deque>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Device.h"
+#include "engine/render/DrawKind.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlObjects.h"
 #include "engine/render/gl/GlPrograms.h"
@@ -50,6 +55,7 @@ public:
     Bitmap ReadPixels(const RenderTexture* target) override;
     void Upload(const Texture& texture) override;
     void UploadRect(const Texture& texture, int x, int y, int w, int h, const Color32* pixels) override;
+    void Warm(const DrawKind& kind) override;
     void Finish() override;
     void EndFrame() override;
 
@@ -82,6 +88,15 @@ private:
     std::uint64_t viewSerial = 1;
     GLuint currentProgram = 0;
     std::optional<RasterState> raster;
+    // What Warm draws with: a triangle per set of channels, a texture per way of
+    // sampling, a small target of each sort, and the kinds drawn so far.
+    Mesh& WarmMesh(const MeshChannels& channels);
+    std::shared_ptr<Texture> WarmTexture(const DrawKind& kind);
+    std::map<MeshChannels, std::unique_ptr<Mesh>> warmMeshes;
+    std::map<std::tuple<FilterMode, TextureWrapMode, bool, bool>, std::shared_ptr<Texture>> warmTextures;
+    std::unique_ptr<RenderTexture> warmTarget, warmDepthTarget;
+    std::vector<DrawKind> warmed;
+
     std::deque<Fence> inFlight;  // one per frame sent and not yet known to be drawn
     std::uint64_t frame = 1;     // frames ended so far, plus one
 };

@@ -39,8 +39,7 @@ Channel Of(GLuint slot, GLint components, GLenum type, GLboolean normalized, con
 }  // namespace
 
 void GlMesh::Upload(const Mesh& mesh) {
-    if (!vertexArray) {
-        vertexArray = MakeVertexArray();
+    if (!vertices) {
         vertices = MakeBuffer();
         indices = MakeBuffer();
     }
@@ -64,9 +63,11 @@ void GlMesh::Upload(const Mesh& mesh) {
     // never on its vertex count: a driver that builds its vertex fetch code per layout
     // (Mesa's llvmpipe does) then builds it once per kind of mesh, not once per mesh.
     std::size_t stride = 0;
+    unsigned channelSlots = 0;
     for (Channel& c : channels) {
         c.offset = stride;
         stride += c.size;
+        channelSlots |= 1u << c.slot;
     }
     std::vector<std::byte> interleaved(stride * count);
     for (const Channel& c : channels)
@@ -92,16 +93,23 @@ void GlMesh::Upload(const Mesh& mesh) {
 
     // Meshes that change after their first upload are edited every frame (UI, particles).
     const GLenum usage = ++uploads > 1 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    // The vertex array is specified once per layout: a driver may take a vertex array
+    // whose attributes keep being set for one that changes every frame (Mesa does,
+    // after a few updates) and build its vertex fetch code again for it, a long frame.
+    const bool respecify = !vertexArray || channelSlots != layout;
+    if (respecify) {
+        vertexArray = MakeVertexArray();
+        layout = channelSlots;
+    }
     glBindVertexArray(vertexArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size()), interleaved.data(), usage);
-    for (GLuint slot : {attribute::position, attribute::normal, attribute::uv, attribute::color, attribute::uv2})
-        glDisableVertexAttribArray(slot);
-    for (const Channel& c : channels) {
-        glEnableVertexAttribArray(c.slot);
-        glVertexAttribPointer(c.slot, c.components, c.type, c.normalized, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(c.offset));
-    }
+    if (respecify)
+        for (const Channel& c : channels) {
+            glEnableVertexAttribArray(c.slot);
+            glVertexAttribPointer(c.slot, c.components, c.type, c.normalized, static_cast<GLsizei>(stride),
+                                  reinterpret_cast<const void*>(c.offset));
+        }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(std::uint32_t)), all.data(),
                  usage);
@@ -110,6 +118,7 @@ void GlMesh::Upload(const Mesh& mesh) {
 
 void GlMesh::Release() {
     vertexArray.Reset();
+    layout = 0;
     vertices.Reset();
     indices.Reset();
     ranges.clear();

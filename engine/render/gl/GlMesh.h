@@ -35,6 +35,7 @@ private:
     bool drawable = false;
     bool warned = false;
     int uploads = 0;
+    unsigned layout = 0;  // the attribute slots the vertex array was specified with
 };
 
 }  // namespace engine::gl

@@ -1,12 +1,25 @@
 #include "game/core/ui/FadeImage.h"
 
+#include "engine/render/Warmup.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ui/UiTweens.h"
 
 namespace bindery {
 
 void FadeImage::Start() {
-    if (autoFadeIn) FadeIn(AutoFadeInSeconds);
+    if (!autoFadeIn) return;
+    if (!engine::Warmup::Pending()) {
+        FadeIn(AutoFadeInSeconds);
+        return;
+    }
+    waitingForWarmup = true;
+    if (image) image->color = engine::Color::white;
+}
+
+void FadeImage::Update() {
+    if (!waitingForWarmup || engine::Warmup::Pending()) return;
+    waitingForWarmup = false;
+    FadeIn(AutoFadeInSeconds);
 }
 
 void FadeImage::FadeIn(float duration, std::function<void()> onComplete) {

@@ -3,6 +3,9 @@
 // scene shows, taps pass through); fading out covers the scene and swallows every tap
 // meant for the controls beneath.
 //
+// A scene opening with autoFadeIn stays covered while the renderer's warm-up is
+// pending (engine/render/Warmup.h), so no one sees the frames it slows.
+//
 // Each fade replaces a fade still running. onComplete, when given, runs once at the
 // end of the fade; without an image there is nothing to fade and it runs on the next
 // tween update.
@@ -34,10 +37,12 @@ public:
 protected:
     void Awake() override { instance = this; }
     void Start() override;
+    void Update() override;
 
 private:
     void Fade(float alpha, float duration, std::function<void()> onComplete);
 
+    bool waitingForWarmup = false;
     static inline engine::Ref<FadeImage> instance;
 };
 

@@ -4,11 +4,10 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/Cooldown.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/audio/VibrateManager.h"
 #include "game/play/GameState.h"
-#include "game/tools/binding/CSG.h"
+#include "game/tools/binding/PendingCuts.h"
 
 namespace bindery {
 
@@ -59,15 +58,11 @@ void Binding::Punch(int i) {
     if (book && book->target && leg->target) {
         // The mesh comes back in world space; shifting by the cover's own position puts
         // it in the cover's frame (the cover is neither turned nor scaled).
+        // On a worker each: the hole shows a frame or two later, under the closed leg.
         GameObject& cover = *book->target;
-        CSG::Cut(cover, leg->target->gameObject(), cover, cover.transform().Position());
-        // The pages under it a frame later, so one frame never pays for two cuts (the
-        // leg stays closed that long).
-        const Ref<GameObject> head(&leg->target->gameObject());
+        PendingCuts::Cut(cover, leg->target->gameObject(), cover.transform().Position());
         for (const Ref<GameObject>& page : pages)
-            Cooldown::Create(0.0f, [page, head] {
-                if (page && head) CSG::Cut(*page, *head, *page, page->transform().Position());
-            });
+            if (page) PendingCuts::Cut(*page, leg->target->gameObject(), page->transform().Position());
     }
     if (leg->particleSystem) leg->particleSystem->Play();
     if (VibrateManager* haptics = VibrateManager::Instance()) haptics->Haptic(HapticType::LightImpact);
@@ -83,7 +78,13 @@ void Binding::Hide() {
     // Later rays see the holes.
     if (NoteBookController* book = noteBookController.Get())
         if (MeshCollider* collider = book->gameObject().GetComponentInChildren<MeshCollider>(true))
-            if (MeshFilter* filter = collider->GetComponent<MeshFilter>()) collider->sharedMesh = filter->sharedMesh();
+            if (MeshFilter* filter = collider->GetComponent<MeshFilter>()) {
+                const Ref<MeshCollider> solid(collider);
+                const Ref<MeshFilter> shape(filter);
+                PendingCuts::WhenWritten(filter->gameObject(), [solid, shape] {
+                    if (solid && shape) solid->sharedMesh = shape->sharedMesh();
+                });
+            }
     const Ref<Binding> self(this);
     DOMove(transform(), posHide, duration).OnComplete([self] {
         if (!self) return;

@@ -99,6 +99,11 @@ TEST_F(ParticleDrawTest, BoundsEncloseTheParticles) {
     bounds.Expand(1e-4f);  // the box's corners carry float rounding
     EXPECT_GT(bounds.extents.x, 0.5f);
     for (const Particle& p : ps.Particles()) EXPECT_TRUE(bounds.Contains(ps.WorldPosition(p)));
+    // The camera-facing quads too, whichever way they turn: a renderer out of the view
+    // is not drawn, and a quad at the edge must not vanish with its centre.
+    for (const Particle& p : ps.Particles())
+        for (const Vector3& corner : {Vector3(0.7f, 0.7f, 0), Vector3(-0.7f, 0, 0.7f), Vector3(0, -0.7f, -0.7f)})
+            EXPECT_TRUE(bounds.Contains(ps.WorldPosition(p) + corner * ps.SizeOf(p)));
 }
 
 TEST(ParticleSpritesTest, ShapesAreWhereTheirNamesSay) {

@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/Warmup.h"
 
 using namespace engine;
 
@@ -261,6 +262,40 @@ TEST_F(HeadlessRender, TheScreenIsTheBackBufferOfTheGivenSize) {
     ASSERT_EQ(screen.height, kSize);
     EXPECT_TRUE(Near(screen.At(32, 32), kRed));
     EXPECT_TRUE(Near(screen.At(2, 2), kBlue));
+}
+
+// The warm-up draws every kind in its pixel of the screen or its own small targets;
+// the frame it runs in shows only the scene, and a scene drawn into a target after it
+// is drawn whole, with no scissor or view left behind.
+TEST_F(HeadlessRender, WarmUpLeavesNoMarkOnTheFrame) {
+    std::vector<DrawKind> kinds;
+    for (ShaderKind shader : {ShaderKind::Lit, ShaderKind::Unlit, ShaderKind::UnlitTransparent, ShaderKind::UI,
+                              ShaderKind::Particles})
+        for (DrawTarget where : {DrawTarget::Screen, DrawTarget::Texture, DrawTarget::TextureWithDepth}) {
+            DrawKind kind;
+            kind.shader = shader;
+            kind.blend = shader == ShaderKind::Lit ? BlendMode::Opaque : BlendMode::Alpha;
+            kind.powerOfTwoWidth = where != DrawTarget::Texture;
+            kind.channels = {true, true, shader == ShaderKind::Particles, shader != ShaderKind::Lit};
+            kind.target = where;
+            kinds.push_back(kind);
+        }
+    Warmup::Request(kinds);
+    camera->targetTexture = nullptr;
+    camera->backgroundColor = Color::white;
+    AddQuad("Red", Color::red);
+    // A frame draws what its budget allows: at least one kind, so this ends.
+    for (size_t frame = 0; frame < kinds.size() && Warmup::Pending(); ++frame) RenderCameras(world);
+    EXPECT_FALSE(Warmup::Pending());
+    const Bitmap screen = device->ReadPixels(nullptr);
+    EXPECT_TRUE(Near(screen.At(32, 32), kRed));
+    for (int x : {0, 1, kSize - 1})
+        for (int y : {0, 1, kSize - 1}) EXPECT_TRUE(Near(screen.At(x, y), {255, 255, 255, 255})) << x << ", " << y;
+    camera->targetTexture = target;
+    const Bitmap shot = Shot();
+    EXPECT_TRUE(Near(shot.At(32, 32), kRed));
+    EXPECT_TRUE(Near(shot.At(kSize - 1, kSize - 1), {255, 255, 255, 255}));
+    Warmup::Reset();
 }
 
 // Meshes and textures outlive devices (the app may reopen one); a new device uploads

@@ -11,6 +11,7 @@
 #include "game/tools/binding/Area.h"
 #include "game/tools/binding/BindLeg.h"
 #include "game/tools/binding/CSG.h"
+#include "game/tools/binding/PendingCuts.h"
 #include "game/tools/binding/Binding.h"
 #include "game/tools/binding/ForceBar.h"
 #include "tests/game/binding/BindingFixture.h"
@@ -163,13 +164,17 @@ TEST_F(PunchTest, LegsCutTheirHolesInTurnAndTheMachineLeavesWithTheCoverPunched)
         return walls;
     };
     machine.OnChooseArea(AreaType::Good);
-    // Hole k is cut delayBind x k + durationBind after the tap: each adds its walls.
+    // Hole k is cut delayBind x k + durationBind after the tap, on a worker: the frame
+    // after the cut is done shows its walls.
     int walls = 0;
     for (int k = 0; k < kLegs; ++k) {
         const float due = machine.delayBind * float(k) + machine.durationBind;
-        const float sinceTap = float(k == 0 ? 0.0f : machine.delayBind * float(k - 1) + machine.durationBind);
+        const float sinceTap = float(k == 0 ? 0.0f : machine.delayBind * float(k - 1) + machine.durationBind + kFrame);
         Seconds(due - sinceTap - kFrame);
         EXPECT_EQ(holesCut(), walls) << "hole " << k << " not yet";
+        Frames(1);  // the punch
+        PendingCuts::Wait(*book.target);
+        EXPECT_EQ(holesCut(), walls) << "hole " << k << " is written on a frame, not by the worker";
         Frames(1);
         EXPECT_GT(holesCut(), walls) << "hole " << k << " at " << due << " s";
         walls = holesCut();
