@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Background.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Resources.h"
 
@@ -71,18 +72,23 @@ void PreloadSprites(const std::vector<std::string>& paths) {
     Loaded& loaded = State();
     // One promise per picture, all kept by one worker that fulfils them in order.
     auto promises = std::make_shared<std::vector<std::pair<std::string, std::promise<std::shared_ptr<engine::Sprite>>>>>();
+    std::map<std::string, Pending, std::less<>> pending;
     for (const std::string& path : paths) {
-        if (path.empty() || loaded.sprites.contains(path)) continue;
+        if (path.empty() || loaded.sprites.contains(path) || pending.contains(path)) continue;
         promises->emplace_back(path, std::promise<std::shared_ptr<engine::Sprite>>());
-        loaded.sprites.emplace(path, promises->back().second.get_future().share());
+        pending.emplace(path, promises->back().second.get_future().share());
     }
     if (promises->empty()) return;
     std::erase_if(loaded.workers, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    loaded.workers.push_back(std::async(std::launch::async, [promises] {
+    std::future<void> worker = engine::RunAheadOfNeed([promises] {
         for (auto& [path, promise] : *promises) promise.set_value(Decode(path));
-    }));
+    });
+    // No thread to be had (the web build): LoadSprite decodes each picture when it is wanted.
+    if (!worker.valid()) return;
+    loaded.sprites.merge(pending);
+    loaded.workers.push_back(std::move(worker));
 }
 
 }  // namespace bindery
