@@ -28,12 +28,49 @@ std::shared_ptr<engine::Texture> TakeImage::RTImage() {
     return picture;
 }
 
-std::shared_ptr<engine::Texture> TakeImage::GetImage(const engine::Color& color) {
+void TakeImage::Tint(const engine::Color& color) {
     for (const engine::Ref<engine::Renderer>& model : {renderer, renderer2}) {
         if (!model) continue;
         if (std::shared_ptr<engine::Material> material = model->material()) material->color = color;
     }
+}
+
+std::shared_ptr<engine::Texture> TakeImage::GetImage(const engine::Color& color) {
+    Tint(color);
     return RTImage();
+}
+
+std::vector<std::shared_ptr<engine::Texture>> TakeImage::GetImages(const std::vector<engine::Color>& colors) {
+    if (!camera) {
+        RTImage();  // says there is no camera, once
+        return {};
+    }
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    const std::shared_ptr<engine::RenderTexture> own = camera->targetTexture;
+    if (!own) {
+        for (const engine::Color& color : colors) pictures.push_back(GetImage(color));
+        return pictures;
+    }
+    const std::shared_ptr<engine::RenderTexture> previous = engine::RenderTexture::Active();
+    std::vector<std::shared_ptr<engine::RenderTexture>> targets;
+    for (const engine::Color& color : colors) {
+        targets.push_back(targets.empty() ? own
+                                          : std::make_shared<engine::RenderTexture>(own->Width(), own->Height(), own->HasDepth()));
+        Tint(color);
+        camera->targetTexture = targets.back();
+        camera->Render();
+    }
+    camera->targetTexture = own;
+    const engine::Rect whole(0.0f, 0.0f, static_cast<float>(own->Width()), static_cast<float>(own->Height()));
+    for (const std::shared_ptr<engine::RenderTexture>& target : targets) {
+        engine::RenderTexture::SetActive(target);
+        auto picture = std::make_shared<engine::Texture>(own->Width(), own->Height());
+        picture->ReadPixels(whole, 0, 0);
+        picture->Apply();
+        pictures.push_back(std::move(picture));
+    }
+    engine::RenderTexture::SetActive(previous);
+    return pictures;
 }
 
 bool TakeImage::Save(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,11 @@ public:
     std::shared_ptr<engine::Texture> RTImage();
     // The models tinted with color, then RTImage(): the palette's spray can in a colour.
     std::shared_ptr<engine::Texture> GetImage(const engine::Color& color);
+    // GetImage for each colour, in order, with the GPU waited for once: each colour is
+    // drawn into a target of its own before any is read back (a read waits for all the
+    // drawing before it). Captures of the screen (no target) are taken one by one.
+    // Empty, logged, without a camera.
+    std::vector<std::shared_ptr<engine::Texture>> GetImages(const std::vector<engine::Color>& colors);
     // RTImage() saved as the picture `name` (see SaveTexture); false, logged, when it
     // could not be taken or saved.
     bool Save(std::string_view name);
@@ -57,6 +63,8 @@ protected:
     void Awake() override;
 
 private:
+    void Tint(const engine::Color& color);  // the models' first materials
+
     static inline engine::Ref<TakeImage> registered;
 };
 
