@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "engine/app/Allocator.h"
+#include "engine/app/CrashReport.h"
 #include "engine/app/Application.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/HeadlessHost.h"
@@ -102,6 +103,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         return 0;
     }
     ReturnLargeBlocksWhenFreed();
+    ReportCrashes();
 
     Resources::SetRoot(AssetsRoot());
     if (options.validate) {

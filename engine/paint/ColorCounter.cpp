@@ -15,7 +15,9 @@ using Words8 = std::uint32_t __attribute__((vector_size(32)));
 
 // A channel matches when (value - low) mod 256 <= span: a value below low wraps round
 // past span, so one unsigned compare checks both ends.
-#if defined(__x86_64__) || defined(__i386__)
+// Not under the thread sanitizer: the clone's resolver runs while the program is being
+// loaded, before that sanitizer's runtime is up, and crashes the start.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 std::int64_t CountMatches(const std::uint8_t* bytes, size_t n, const std::uint8_t low[4], const std::uint8_t span[4]) {
