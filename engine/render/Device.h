@@ -76,6 +76,10 @@ public:
     virtual void Upload(const Texture& texture) = 0;
     // Writes a block straight into the GPU copy of a texture that keeps no pixels.
     virtual void UploadRect(const Texture& texture, int x, int y, int w, int h, const Color32* pixels) = 0;
+    // Copies the target's colour into the GPU copy of a texture that keeps no pixels,
+    // on the GPU: nothing waits for the drawing, as a read-back would. The part both
+    // cover, from the bottom-left corner.
+    virtual void CopyToTexture(const RenderTexture& source, const Texture& destination) = 0;
     // Waits until the GPU has finished everything sent so far (timing, benchmarks).
     virtual void Finish() = 0;
     // Closes the frame's drawing: sends it on, then waits until no more than

@@ -22,6 +22,7 @@ public:
     Bitmap ReadPixels(const RenderTexture* target) override;
     void Upload(const Texture&) override {}
     void UploadRect(const Texture&, int, int, int, int, const Color32*) override {}
+    void CopyToTexture(const RenderTexture&, const Texture&) override {}
     void Finish() override {}
     void EndFrame() override {}
 

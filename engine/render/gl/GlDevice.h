@@ -50,6 +50,7 @@ public:
     Bitmap ReadPixels(const RenderTexture* target) override;
     void Upload(const Texture& texture) override;
     void UploadRect(const Texture& texture, int x, int y, int w, int h, const Color32* pixels) override;
+    void CopyToTexture(const RenderTexture& source, const Texture& destination) override;
     void Finish() override;
     void EndFrame() override;
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Device.h"
 #include "engine/render/RenderTexture.h"
 
 namespace bindery {
@@ -51,7 +52,6 @@ std::vector<std::shared_ptr<engine::Texture>> TakeImage::GetImages(const std::ve
         for (const engine::Color& color : colors) pictures.push_back(GetImage(color));
         return pictures;
     }
-    const std::shared_ptr<engine::RenderTexture> previous = engine::RenderTexture::Active();
     std::vector<std::shared_ptr<engine::RenderTexture>> targets;
     for (const engine::Color& color : colors) {
         targets.push_back(targets.empty() ? own
@@ -61,15 +61,12 @@ std::vector<std::shared_ptr<engine::Texture>> TakeImage::GetImages(const std::ve
         camera->Render();
     }
     camera->targetTexture = own;
-    const engine::Rect whole(0.0f, 0.0f, static_cast<float>(own->Width()), static_cast<float>(own->Height()));
     for (const std::shared_ptr<engine::RenderTexture>& target : targets) {
-        engine::RenderTexture::SetActive(target);
         auto picture = std::make_shared<engine::Texture>(own->Width(), own->Height());
-        picture->ReadPixels(whole, 0, 0);
-        picture->Apply();
+        picture->Apply(true);  // keeps no pixels: its GPU copy is the picture
+        engine::Device::Current().CopyToTexture(*target, *picture);
         pictures.push_back(std::move(picture));
     }
-    engine::RenderTexture::SetActive(previous);
     return pictures;
 }
 

@@ -35,10 +35,11 @@ public:
     std::shared_ptr<engine::Texture> RTImage();
     // The models tinted with color, then RTImage(): the palette's spray can in a colour.
     std::shared_ptr<engine::Texture> GetImage(const engine::Color& color);
-    // GetImage for each colour, in order, with the GPU waited for once: each colour is
-    // drawn into a target of its own before any is read back (a read waits for all the
-    // drawing before it). Captures of the screen (no target) are taken one by one.
-    // Empty, logged, without a camera.
+    // The models in each colour, in order, as pictures to show that keep no pixels: each
+    // colour is drawn into a target of its own and copied to its picture on the GPU, so
+    // nothing waits for the drawing (a read-back would wait for every frame still being
+    // drawn). Without a target of its own the camera draws on the screen, and each
+    // colour is GetImage as usual. Empty, logged, without a camera.
     std::vector<std::shared_ptr<engine::Texture>> GetImages(const std::vector<engine::Color>& colors);
     // RTImage() saved as the picture `name` (see SaveTexture); false, logged, when it
     // could not be taken or saved.

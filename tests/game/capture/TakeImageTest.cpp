@@ -99,25 +99,23 @@ TEST_F(TakeImageScene, GetImageTintsBothModelsThroughTheirOwnMaterials) {
     EXPECT_EQ(authored->color, Color::white);
 }
 
-// Every colour drawn before any is read back: each picture is its own colour, pixel for
-// pixel what GetImage takes, and the camera and the active target are as they were.
-TEST_F(TakeImageScene, GetImagesTakesEachColourAsGetImageDoes) {
+// Pictures to show, copied on the GPU: each keeps no pixels, and shown on the top quad
+// (white, unlit) its middle is its own colour, as GetImage photographs it.
+TEST_F(TakeImageScene, GetImagesCopiesEachColourOnTheGpu) {
     LogCapture log;
-    auto other = std::make_shared<RenderTexture>(8, 8);
-    RenderTexture::SetActive(other);
     const std::vector<Color> colors{Color::red, Color::green, Color::blue, Color::red};
     const std::vector<std::shared_ptr<Texture>> pictures = take->GetImages(colors);
     ASSERT_EQ(pictures.size(), colors.size());
-    EXPECT_EQ(RenderTexture::Active(), other);
-    RenderTexture::SetActive(nullptr);
     EXPECT_EQ(take->camera->targetTexture, target);
+    MeshRenderer& top = AddQuad("Screen", Color::white, {0, 0.9f, -0.01f}, 0.3f);
     const Color32 expected[] = {kRed, kGreen, kBlue, kRed};
     for (size_t i = 0; i < colors.size(); ++i) {
         ASSERT_NE(pictures[i], nullptr);
         EXPECT_EQ(pictures[i]->Width(), kSize);
-        EXPECT_TRUE(Near(pictures[i]->GetPixel32(128, 128), expected[i])) << "colour " << i;
-        EXPECT_TRUE(Near(pictures[i]->GetPixel32(128, 128 + 100), kYellow)) << "colour " << i;
-        EXPECT_EQ(pictures[i]->GetPixels32(), take->GetImage(colors[i])->GetPixels32()) << "colour " << i;
+        EXPECT_FALSE(pictures[i]->IsReadable());
+        top.sharedMaterial()->mainTexture = pictures[i];
+        const std::shared_ptr<Texture> shown = take->RTImage();
+        EXPECT_TRUE(Near(shown->GetPixel32(128, 128 + 100), expected[i])) << "colour " << i;
     }
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
