@@ -15,7 +15,7 @@ void SprayList::Init(const std::vector<engine::Color>& colors) {
     const engine::GameObject* templateItem = item.Get();
     if (!templateItem) return;
     TakeImage* booth = takeImage.Get();
-    if (booth) SprayPhotos::Take(*booth, colors);  // every new colour in one read-back
+    if (booth) SprayPhotos::Take(*booth, colors);  // every new colour, with no read-back
     ItemSpray* first = nullptr;
     for (const engine::Color& color : colors) {
         engine::GameObject& copy = engine::Instantiate(*templateItem, content);

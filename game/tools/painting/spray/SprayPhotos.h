@@ -6,7 +6,8 @@
 //
 // A photograph is kept for the booth's picture size and for the kind of device that
 // took it, so a blank one from the null device never stands in for a real one.
-// Photographs are only shown, never painted into. Main thread only.
+// Photographs are only shown, never painted into, and keep no pixels (their GPU copy is
+// the picture). Main thread only.
 #include <memory>
 #include <vector>
 
@@ -20,8 +21,9 @@ namespace bindery::SprayPhotos {
 // Without a camera the booth logs its line and there is no picture (nothing is kept).
 std::shared_ptr<engine::Texture> Get(TakeImage& booth, const engine::Color& color);
 
-// Photographs every colour not photographed yet, together (booth.GetImages: the GPU is
-// waited for once), so that Get then finds each; a palette calls it before its buttons.
+// Photographs every colour not photographed yet, together (booth.GetImages: copied on
+// the GPU, nothing read back or waited for), so that Get then finds each; a palette
+// calls it before its buttons.
 void Take(TakeImage& booth, const std::vector<engine::Color>& colors);
 
 // Forgets every photograph (tests): the next Get photographs again.
