@@ -63,19 +63,44 @@ void Gallery(Scene& scene, CameraRemote& remote) {
     rooms.levelTable = Assets::LoadLevelTable();
 }
 
+// The top row: the settings gear on the left (its own prefab: 132 across, 40 in from the
+// corner), the wallet on the right, the day between them, all on the gear's centre line.
+// The day keeps the wallet's distance from both edges, so it stays centred and narrows
+// with the screen (its text shrinks to fit) instead of running under the wallet on a
+// tall, narrow phone.
+constexpr float kRowMiddle = -(40.0f + 66.0f);
+constexpr float kEdge = 40.0f, kGap = 24.0f;
+constexpr Vector2 kWalletSize{280, 110};
+
 void Header(Scene& scene, RectTransform& canvas) {
-    Image& banner = Panel("Day Banner", canvas, {0.5f, 1.0f}, {0, -70}, {420, 130}, Hex("#FFF6FA"));
-    Text& day = Label(*banner.rectTransform(), "", 64.0f, kInk);
+    Image& banner = Panel("Day Banner", canvas, {0.5f, 1.0f}, {0, 0}, {0, 0}, Hex("#FFF6FA"));
+    RectTransform& bannerRect = *banner.rectTransform();
+    const float side = kEdge + kWalletSize.x + kGap;
+    bannerRect.SetAnchors({0, 1}, {1, 1});
+    bannerRect.SetPivot({0.5f, 0.5f});
+    bannerRect.SetSizeDelta({-2 * side, 120});
+    bannerRect.SetAnchoredPosition({0, kRowMiddle});
+    Text& day = Label(bannerRect, "", 64.0f, kInk);
+    day.rectTransform()->SetSizeDelta({-40, -12});  // clear of the rounded ends
+    day.wrap = false;
+    day.autoSize = true;
+    day.fontSizeMin = 32;
+    day.fontSizeMax = 64;
     auto& display = banner.gameObject().AddComponent<LevelDisplay>();
     display.onText.AddListener([label = Ref<Text>(day)](const std::string& text) {
         if (label) label->text = text;
     });
 
-    Image& pill = Panel("Wallet", canvas, {1.0f, 1.0f}, {-40, -80}, {300, 110}, Hex("#FFF1C9"));
-    TextMesh& coins = Centred(scene, "Coins", Ref<Transform>(pill.rectTransform()), {0, 0}, {280, 100})
+    Image& pill = Panel("Wallet", canvas, {1.0f, 1.0f}, {-kEdge, kRowMiddle + kWalletSize.y / 2}, kWalletSize,
+                        Hex("#FFF1C9"));
+    TextMesh& coins = Centred(scene, "Coins", Ref<Transform>(pill.rectTransform()), {0, 0},
+                              {kWalletSize.x - 24, kWalletSize.y - 10})
                           .gameObject()
                           .AddComponent<TextMesh>();
     coins.fontSize = 56;
+    coins.autoSize = true;  // a long balance shrinks to stay inside the pill
+    coins.fontSizeMin = 28;
+    coins.fontSizeMax = 56;
     coins.color = kInk;
     coins.horizontalAlignment = HorizontalAlignment::Center;
     coins.verticalAlignment = VerticalAlignment::Middle;

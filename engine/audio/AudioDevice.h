@@ -28,7 +28,7 @@ public:
 private:
     Mixer& mixer;
     std::uint32_t device = 0;  // SDL_AudioDeviceID (1 for Web Audio); 0 when silent
-    bool audioSubsystem = false;
+    [[maybe_unused]] bool audioSubsystem = false;  // SDL audio is ours to quit (not on the web)
     double pendingFrames = 0;  // the part of a frame not yet mixed while silent
     std::vector<float> scratch;
 };

@@ -81,6 +81,10 @@ public:
     // that the frame clears next, or a small target of the kind's sort. Each kind once
     // per device; the device's scissor, target and view are left unset.
     virtual void Warm(const DrawKind& kind) = 0;
+    // Copies the target's colour into the GPU copy of a texture that keeps no pixels,
+    // on the GPU: nothing waits for the drawing, as a read-back would. The part both
+    // cover, from the bottom-left corner.
+    virtual void CopyToTexture(const RenderTexture& source, const Texture& destination) = 0;
     // Waits until the GPU has finished everything sent so far (timing, benchmarks).
     virtual void Finish() = 0;
     // Closes the frame's drawing: sends it on, then waits until no more than

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Background.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Resources.h"
 
@@ -113,23 +114,28 @@ void Preload(const std::vector<std::string>& paths, int maxSide, bool drawnOnly)
         std::promise<std::shared_ptr<engine::Sprite>> sprite;
     };
     auto promises = std::make_shared<std::vector<Promised>>();
+    std::map<std::string, Entry, std::less<>> pending;
     for (const std::string& path : paths) {
         const std::string key = Key(path, maxSide);
-        if (path.empty() || loaded.sprites.contains(key)) continue;
+        if (path.empty() || loaded.sprites.contains(key) || pending.contains(key)) continue;
         promises->push_back({path, {}});
-        loaded.sprites.emplace(key, Entry{promises->back().sprite.get_future().share(), drawnOnly});
+        pending.emplace(key, Entry{promises->back().sprite.get_future().share(), drawnOnly});
     }
     if (promises->empty()) return;
     std::erase_if(loaded.workers, [](const std::future<void>& worker) {
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    loaded.workers.push_back(std::async(std::launch::async, [promises, maxSide] {
+    std::future<void> worker = engine::RunAheadOfNeed([promises, maxSide] {
         for (Promised& promised : *promises) {
             // Let go of each picture once handed over: the cache alone keeps it then.
             std::promise<std::shared_ptr<engine::Sprite>> fulfilled = std::move(promised.sprite);
             fulfilled.set_value(Decode(promised.path, maxSide));
         }
-    }));
+    });
+    // No thread to be had (the web build): each picture is decoded when it is asked for.
+    if (!worker.valid()) return;
+    loaded.sprites.merge(pending);
+    loaded.workers.push_back(std::move(worker));
 }
 
 }  // namespace

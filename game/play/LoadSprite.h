@@ -20,7 +20,9 @@ std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path);
 // Starts decoding these pictures on a worker, one after another, so that a scene can
 // ask for them while it is built and show them later without decoding them in a frame;
 // LoadSprite then waits only for a picture the worker has not reached yet. Paths
-// already loaded or on their way are skipped. Main thread only.
+// already loaded or on their way are skipped. Where no thread can be started (the web
+// build) it does nothing, and LoadSprite decodes each picture when it is asked for.
+// Main thread only.
 // drawnOnly: pictures that are only ever drawn, never read back nor painted from (a
 // page design on the paper): each uploads as LoadSprite first hands it out and keeps
 // no pixels on the CPU from then on.

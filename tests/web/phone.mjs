@@ -19,6 +19,15 @@ if (!site || !fs.existsSync(path.join(site, 'index.html'))) {
   process.exit(2);
 }
 
+// What the test is doing, with the seconds since it began: printed as it goes, so that a
+// slow or stuck step on a loaded machine says which it was.
+const began = Date.now();
+let stage = 'starting';
+function at(what) {
+  stage = what;
+  console.log(`     ${((Date.now() - began) / 1000).toFixed(1).padStart(6)} s  ${what}`);
+}
+
 const failures = [];
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -48,9 +57,15 @@ for (const name of ['index.html', 'page.js', 'bindery.js', 'bindery.wasm', 'bind
 }
 const compressedMB = Object.values(download).reduce((sum, f) => sum + f.gzip, 0) / 1e6;
 
+at('starting Chromium');
 const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium-headless-shell',
   headless: 'shell',
+  // Over a pipe rather than a port: no port to collide with, and the browser ends with
+  // this process however it ends.
+  pipe: true,
+  // A page that stops answering fails the step it is in after this long.
+  protocolTimeout: 240_000,
   args: [
     // The phone mode keeps a phone's rule that sound starts with the first touch.
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
@@ -178,10 +193,12 @@ const value = (doc, key) => (doc[key] ? Object.values(doc[key])[0] : undefined);
 
 try {
   if (mode === 'phone') {
+    at('loading the page');
     const page = await openPhone();
     let s = await waitFor(page, 'the gameplay scene', (st) => st.scene === 'Gameplay Test', 180);
     figures.firstFrameMs = s.firstFrameMs;
     figures.interactiveMs = s.interactiveMs;
+    at('the gameplay scene is up');
     await gameSeconds(page, 3.6);  // the notebook comes in and the palette shows
     const before = await page.screenshot({ encoding: 'base64' });
     // The loudest sample the page's audio has played since; the game's sounds are clicks,
@@ -199,6 +216,7 @@ try {
     const audioBefore = await page.evaluate(() => (Module.binderyAudio ? Module.binderyAudio.context.state : 'none'));
     // A phone holds sound back until the first touch; headless Chromium may not.
     console.log(`     before the first touch the page's audio is "${audioBefore}"`);
+    at('picking the colour by touch');
     await tap(page, 510, 1166);  // the blue can
     await tap(page, 110, 1166);  // the pink one the badge asks for
     await gameSeconds(page, 0.5);
@@ -207,6 +225,7 @@ try {
       `sound plays after the first touch (audio "${audioAfter.state}", loudest sample ${audioAfter.peak.toFixed(3)})`);
     // Rows across the cover, from its far edge to its near one, as the native scripted
     // player paints it.
+    at('spraying the cover');
     for (let row = 0; row < 16; ++row) {
       const y = 370 + 44 * row;
       if (row % 2 === 0) await stroke(page, 30, y, 690, y + 8);
@@ -219,6 +238,7 @@ try {
     figures.paintedShare = share;
     check(share > 0.05, `the spray shows on the cover (${(share * 100).toFixed(1)} % of the notebook's area changed)`);
 
+    at('binding the notebook');
     await tap(page, 360, 1007);  // Next
     await gameSeconds(page, 1.0);
     await snap(page, 'end-popup');
@@ -233,6 +253,7 @@ try {
     await tap(page, 360, 1133);  // No thanks
     await gameSeconds(page, 4.5);
     await snap(page, 'win-panel');
+    at('leaving the win panel');
     await tap(page, 360, 1152, 'centre');  // the win panel's Continue
     s = await waitFor(page, 'the hub after the win', (st) => st.scene === 'Room', 60).catch((e) => (console.log(e.message), null));
     check(s !== null, 'the introductory level is won by touch and the hub opens');
@@ -243,6 +264,7 @@ try {
     Object.assign(figures, await frameFigures(page));
     await snap(page, 'hub');
 
+    at('reloading the page');
     await page.reload();
     s = await waitFor(page, 'a scene after the reload', (st) => st.interactiveMs !== null, 180);
     await frames(page, 5);
@@ -254,6 +276,7 @@ try {
     check(files.includes('level_01_image_done.png'), "after the reload the level's picture is in the data folder");
     check(s.scene === 'Scenes/Room', `after the reload the game opens at the hub ("${s.scene}")`);
   } else {
+    at('loading the page with the bot');
     const page = await openPhone('?autoplay&seed=5');
     const s = await waitFor(page, 'the first scene', (st) => st.interactiveMs !== null, 180);
     figures.firstFrameMs = s.firstFrameMs;
@@ -273,9 +296,12 @@ try {
     Object.assign(figures, await frameFigures(page));
   }
 } catch (e) {
-  check(false, e.message);
+  check(false, `${stage}: ${e.message}`);
 } finally {
-  await browser.close();
+  at('closing Chromium');
+  // A browser that does not close in time is killed: the test leaves no process behind.
+  const closed = await Promise.race([browser.close().then(() => true), new Promise((r) => setTimeout(() => r(false), 20_000))]);
+  if (!closed) browser.process()?.kill('SIGKILL');
   server.close();
 }
 

@@ -269,6 +269,20 @@ void GlDevice::Warm(const DrawKind& kind) {
     SetTarget(nullptr);
 }
 
+void GlDevice::CopyToTexture(const RenderTexture& source, const Texture& destination) {
+    auto& target = Resident<GlRenderTarget>(source.Gpu());
+    if (!target.Ensure(source.Width(), source.Height(), source.HasDepth())) return;
+    glActiveTexture(GL_TEXTURE0);
+    BindTexture(destination);  // its storage made at its size
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(source.Width(), destination.Width()),
+                        std::min(source.Height(), destination.Height()));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
 void GlDevice::Finish() {
     glFinish();
     inFlight.clear();

@@ -56,6 +56,7 @@ public:
     void Upload(const Texture& texture) override;
     void UploadRect(const Texture& texture, int x, int y, int w, int h, const Color32* pixels) override;
     void Warm(const DrawKind& kind) override;
+    void CopyToTexture(const RenderTexture& source, const Texture& destination) override;
     void Finish() override;
     void EndFrame() override;
 

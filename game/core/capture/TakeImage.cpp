@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rect.h"
+#include "engine/render/Device.h"
 #include "engine/render/RenderTexture.h"
 
 namespace bindery {
@@ -28,12 +29,45 @@ std::shared_ptr<engine::Texture> TakeImage::RTImage() {
     return picture;
 }
 
-std::shared_ptr<engine::Texture> TakeImage::GetImage(const engine::Color& color) {
+void TakeImage::Tint(const engine::Color& color) {
     for (const engine::Ref<engine::Renderer>& model : {renderer, renderer2}) {
         if (!model) continue;
         if (std::shared_ptr<engine::Material> material = model->material()) material->color = color;
     }
+}
+
+std::shared_ptr<engine::Texture> TakeImage::GetImage(const engine::Color& color) {
+    Tint(color);
     return RTImage();
+}
+
+std::vector<std::shared_ptr<engine::Texture>> TakeImage::GetImages(const std::vector<engine::Color>& colors) {
+    if (!camera) {
+        RTImage();  // says there is no camera, once
+        return {};
+    }
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    const std::shared_ptr<engine::RenderTexture> own = camera->targetTexture;
+    if (!own) {
+        for (const engine::Color& color : colors) pictures.push_back(GetImage(color));
+        return pictures;
+    }
+    std::vector<std::shared_ptr<engine::RenderTexture>> targets;
+    for (const engine::Color& color : colors) {
+        targets.push_back(targets.empty() ? own
+                                          : std::make_shared<engine::RenderTexture>(own->Width(), own->Height(), own->HasDepth()));
+        Tint(color);
+        camera->targetTexture = targets.back();
+        camera->Render();
+    }
+    camera->targetTexture = own;
+    for (const std::shared_ptr<engine::RenderTexture>& target : targets) {
+        auto picture = std::make_shared<engine::Texture>(own->Width(), own->Height());
+        picture->Apply(true);  // keeps no pixels: its GPU copy is the picture
+        engine::Device::Current().CopyToTexture(*target, *picture);
+        pictures.push_back(std::move(picture));
+    }
+    return pictures;
 }
 
 bool TakeImage::Save(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -34,6 +35,12 @@ public:
     std::shared_ptr<engine::Texture> RTImage();
     // The models tinted with color, then RTImage(): the palette's spray can in a colour.
     std::shared_ptr<engine::Texture> GetImage(const engine::Color& color);
+    // The models in each colour, in order, as pictures to show that keep no pixels: each
+    // colour is drawn into a target of its own and copied to its picture on the GPU, so
+    // nothing waits for the drawing (a read-back would wait for every frame still being
+    // drawn). Without a target of its own the camera draws on the screen, and each
+    // colour is GetImage as usual. Empty, logged, without a camera.
+    std::vector<std::shared_ptr<engine::Texture>> GetImages(const std::vector<engine::Color>& colors);
     // RTImage() saved as the picture `name` (see SaveTexture); false, logged, when it
     // could not be taken or saved.
     bool Save(std::string_view name);
@@ -57,6 +64,8 @@ protected:
     void Awake() override;
 
 private:
+    void Tint(const engine::Color& color);  // the models' first materials
+
     static inline engine::Ref<TakeImage> registered;
 };
 

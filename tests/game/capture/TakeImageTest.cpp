@@ -99,6 +99,27 @@ TEST_F(TakeImageScene, GetImageTintsBothModelsThroughTheirOwnMaterials) {
     EXPECT_EQ(authored->color, Color::white);
 }
 
+// Pictures to show, copied on the GPU: each keeps no pixels, and shown on the top quad
+// (white, unlit) its middle is its own colour, as GetImage photographs it.
+TEST_F(TakeImageScene, GetImagesCopiesEachColourOnTheGpu) {
+    LogCapture log;
+    const std::vector<Color> colors{Color::red, Color::green, Color::blue, Color::red};
+    const std::vector<std::shared_ptr<Texture>> pictures = take->GetImages(colors);
+    ASSERT_EQ(pictures.size(), colors.size());
+    EXPECT_EQ(take->camera->targetTexture, target);
+    MeshRenderer& top = AddQuad("Screen", Color::white, {0, 0.9f, -0.01f}, 0.3f);
+    const Color32 expected[] = {kRed, kGreen, kBlue, kRed};
+    for (size_t i = 0; i < colors.size(); ++i) {
+        ASSERT_NE(pictures[i], nullptr);
+        EXPECT_EQ(pictures[i]->Width(), kSize);
+        EXPECT_FALSE(pictures[i]->IsReadable());
+        top.sharedMaterial()->mainTexture = pictures[i];
+        const std::shared_ptr<Texture> shown = take->RTImage();
+        EXPECT_TRUE(Near(shown->GetPixel32(128, 128 + 100), expected[i])) << "colour " << i;
+    }
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
 TEST_F(TakeImageScene, RTImageLeavesTheActiveRenderTargetAsItWas) {
     auto other = std::make_shared<RenderTexture>(8, 8);
     RenderTexture::SetActive(other);

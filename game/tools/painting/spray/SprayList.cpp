@@ -14,12 +14,13 @@ void SprayList::Init(std::shared_ptr<const ColorTable> table) {
 void SprayList::Init(const std::vector<engine::Color>& colors) {
     const engine::GameObject* templateItem = item.Get();
     if (!templateItem) return;
+    TakeImage* booth = takeImage.Get();
+    if (booth) SprayPhotos::Take(*booth, colors);  // every new colour, with no read-back
     ItemSpray* first = nullptr;
     for (const engine::Color& color : colors) {
         engine::GameObject& copy = engine::Instantiate(*templateItem, content);
         ItemSpray* button = copy.GetComponent<ItemSpray>();
         if (!button) continue;
-        TakeImage* booth = takeImage.Get();
         button->Init(color, booth ? SprayPhotos::Get(*booth, color) : nullptr);
         if (!first) first = button;
     }

@@ -6,8 +6,10 @@
 //
 // A photograph is kept for the booth's picture size and for the kind of device that
 // took it, so a blank one from the null device never stands in for a real one.
-// Photographs are only shown, never painted into. Main thread only.
+// Photographs are only shown, never painted into, and keep no pixels (their GPU copy is
+// the picture). Main thread only.
 #include <memory>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
@@ -18,6 +20,11 @@ namespace bindery::SprayPhotos {
 // The can in `color`: booth.GetImage(color) the first time, the same texture after.
 // Without a camera the booth logs its line and there is no picture (nothing is kept).
 std::shared_ptr<engine::Texture> Get(TakeImage& booth, const engine::Color& color);
+
+// Photographs every colour not photographed yet, together (booth.GetImages: copied on
+// the GPU, nothing read back or waited for), so that Get then finds each; a palette
+// calls it before its buttons.
+void Take(TakeImage& booth, const std::vector<engine::Color>& colors);
 
 // Forgets every photograph (tests): the next Get photographs again.
 void Clear();
