@@ -31,6 +31,7 @@ public:
     void Upload(const Texture&) override {}
     void UploadRect(const Texture&, int, int, int, int, const Color32*) override {}
     void Warm(const DrawKind&) override {}
+    void CopyToTexture(const RenderTexture&, const Texture&) override {}
     void Finish() override {}
     void EndFrame() override {}
 

@@ -40,6 +40,7 @@ public:
     void Upload(const engine::Texture&) override {}
     void UploadRect(const engine::Texture&, int, int, int, int, const engine::Color32*) override {}
     void Warm(const engine::DrawKind&) override {}
+    void CopyToTexture(const engine::RenderTexture&, const engine::Texture&) override {}
     void Finish() override {}
     void EndFrame() override {}
 
