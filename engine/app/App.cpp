@@ -181,6 +181,11 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     Application::isHeadless = !window;
     if (!window && options.screen) std::tie(Screen::width, Screen::height) = *options.screen;
     if (!window && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Mesa's software rasterizer (Debian 12's llvmpipe) can free a fence while one of its
+    // threads is still signalling it, which corrupts the heap: seen as crashes inside the
+    // driver in long headless runs on a machine with more threads than cores. Headless,
+    // where no one watches the frame rate, it draws on the calling thread instead.
+    if (!window && !std::getenv("LP_NUM_THREADS")) setenv("LP_NUM_THREADS", "0", 1);
     std::unique_ptr<Device> device = window ? CreateWindowDevice(*window) : nullptr;
     if (!device) device = CreateHeadlessDevice(Screen::width, Screen::height);
 #endif
