@@ -181,11 +181,12 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
     Application::isHeadless = !window;
     if (!window && options.screen) std::tie(Screen::width, Screen::height) = *options.screen;
     if (!window && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Mesa's software rasterizer (Debian 12's llvmpipe) can free a fence while one of its
-    // threads is still signalling it, which corrupts the heap: seen as crashes inside the
-    // driver in long headless runs on a machine with more threads than cores. Headless,
-    // where no one watches the frame rate, it draws on the calling thread instead.
-    if (!window && !std::getenv("LP_NUM_THREADS")) setenv("LP_NUM_THREADS", "0", 1);
+    // Mesa's software rasterizer (Debian 12's llvmpipe) starts a thread per visible CPU,
+    // and can free a fence while one of them is still signalling it, which corrupts the
+    // heap: seen as crashes inside the driver in long headless runs with 15 such threads
+    // on two cores. Headless runs keep to two (drawing on the game's thread alone would
+    // make a bot run several times slower).
+    if (!window && !std::getenv("LP_NUM_THREADS")) setenv("LP_NUM_THREADS", "2", 1);
     std::unique_ptr<Device> device = window ? CreateWindowDevice(*window) : nullptr;
     if (!device) device = CreateHeadlessDevice(Screen::width, Screen::height);
 #endif
