@@ -1,11 +1,12 @@
 #pragma once
 // The device for machines without OpenGL: everything is accepted, nothing is drawn,
-// and every picture read back is blank (all zero) at the size asked.
+// and every picture read back is blank (all zero) at the size asked. Tests derive from
+// it to watch one call (the draws, say) and take the rest as they are.
 #include "engine/render/Device.h"
 
 namespace engine {
 
-class NullDevice final : public Device {
+class NullDevice : public Device {
 public:
     NullDevice(int width, int height) : width(width < 1 ? 1 : width), height(height < 1 ? 1 : height) {}
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "SceneFixture.h"
-#include "engine/render/DrawKind.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -16,24 +15,10 @@ using namespace engine;
 namespace {
 
 // Counts the draws of each mesh it is handed.
-class CountingDevice final : public Device {
+class CountingDevice final : public NullDevice {
 public:
-    DeviceKind Kind() const override { return DeviceKind::Null; }
-    std::string Description() const override { return "counting"; }
-    int ScreenWidth() const override { return 64; }
-    int ScreenHeight() const override { return 64; }
-    void SetTarget(const RenderTexture*) override {}
-    void Clear(bool, bool, const Color&) override {}
-    void SetView(const ViewState&) override {}
-    void SetScissor(const std::optional<Rect>&) override {}
+    CountingDevice() : NullDevice(64, 64) {}
     void Draw(const DrawCall& call) override { drawn.push_back(call.mesh); }
-    Bitmap ReadPixels(const RenderTexture*) override { return Bitmap(64, 64); }
-    void Upload(const Texture&) override {}
-    void UploadRect(const Texture&, int, int, int, int, const Color32*) override {}
-    void Warm(const DrawKind&) override {}
-    void CopyToTexture(const RenderTexture&, const Texture&) override {}
-    void Finish() override {}
-    void EndFrame() override {}
 
     std::vector<const Mesh*> drawn;
 };

@@ -9,6 +9,7 @@
 
 #include "content/scenes/DrawKinds.h"
 #include "engine/render/DrawKind.h"
+#include "engine/render/NullDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/UIRenderer.h"
@@ -17,32 +18,19 @@
 namespace bindery::test {
 namespace {
 
-class RecordingDevice final : public engine::Device {
+class RecordingDevice final : public engine::NullDevice {
 public:
+    RecordingDevice() : NullDevice(720, 1280) {}
+    // Drawn as the GL device would be asked to draw.
     engine::DeviceKind Kind() const override { return engine::DeviceKind::OpenGL; }
-    std::string Description() const override { return "recording"; }
-    int ScreenWidth() const override { return 720; }
-    int ScreenHeight() const override { return 1280; }
     void SetTarget(const engine::RenderTexture* target) override {
         where = !target ? engine::DrawTarget::Screen
                 : target->HasDepth() ? engine::DrawTarget::TextureWithDepth
                                      : engine::DrawTarget::Texture;
     }
-    void Clear(bool, bool, const engine::Color&) override {}
-    void SetView(const engine::ViewState&) override {}
-    void SetScissor(const std::optional<engine::Rect>&) override {}
     void Draw(const engine::DrawCall& call) override {
         if (call.mesh && call.material) drawn.insert(engine::DrawKind::Of(call, where));
     }
-    engine::Bitmap ReadPixels(const engine::RenderTexture* target) override {
-        return target ? engine::Bitmap(target->Width(), target->Height()) : engine::Bitmap(720, 1280);
-    }
-    void Upload(const engine::Texture&) override {}
-    void UploadRect(const engine::Texture&, int, int, int, int, const engine::Color32*) override {}
-    void Warm(const engine::DrawKind&) override {}
-    void CopyToTexture(const engine::RenderTexture&, const engine::Texture&) override {}
-    void Finish() override {}
-    void EndFrame() override {}
 
     std::set<engine::DrawKind> drawn;
 
