@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 #include "engine/core/World.h"
 #include "engine/math/Vector4.h"
@@ -107,7 +104,6 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
 
 void RenderCameras(const World& world) {
     Device& device = Device::Current();
-    { static int n = 0; timespec t; clock_gettime(CLOCK_MONOTONIC, &t); if (getenv("TRACE_FRAMES")) fprintf(stderr, "FRAME %d t=%.3f warm=%d\n", ++n, t.tv_sec + t.tv_nsec / 1e9, (int)Warmup::Pending()); }
     Warmup::Step(device);  // first: the clear below wipes what it drew on the screen
     const std::vector<Camera*> cameras = Camera::allCameras(world);
     // The first camera to draw on the screen clears it anyway when it clears to a colour:
