@@ -34,22 +34,32 @@ bool CSG::Cut(GameObject& subj, GameObject& clip, GameObject& result, const Vect
 
     std::vector<std::shared_ptr<Material>> materials;
     if (Renderer* renderer = subj.GetComponent<Renderer>()) materials = renderer->sharedMaterials();
-    materials.resize(std::size_t(std::max(1, subject->SubMeshCount())));
-    const std::shared_ptr<Material> wall = MaterialOf(clip);
-    const auto same = std::find(materials.begin(), materials.end(), wall);
-    const int wallSubMesh = wall && same != materials.end() ? int(same - materials.begin()) : -1;
-    if (wallSubMesh < 0) materials.push_back(wall);
-
-    auto mesh = std::make_shared<Mesh>(MeshBoolean::Subtract(*subject, subj.transform().LocalToWorldMatrix(), *cutter,
-                                                             clip.transform().LocalToWorldMatrix(), wallSubMesh));
-    std::vector<Vector3> vertices = mesh->Vertices();
-    for (Vector3& v : vertices) v = v - offset;
-    mesh->SetVertices(std::move(vertices));
-    mesh->name = subject->name;
+    const int wallSubMesh = WallMaterials(materials, subject->SubMeshCount(), MaterialOf(clip));
+    auto mesh = Difference(*subject, subj.transform().LocalToWorldMatrix(), *cutter, clip.transform().LocalToWorldMatrix(),
+                           wallSubMesh, offset);
 
     if (Renderer* renderer = result.GetComponent<Renderer>()) renderer->SetSharedMaterials(std::move(materials));
     target->SetMesh(std::move(mesh));
     return true;
+}
+
+int CSG::WallMaterials(std::vector<std::shared_ptr<Material>>& materials, int subMeshCount,
+                       const std::shared_ptr<Material>& wall) {
+    materials.resize(std::size_t(std::max(1, subMeshCount)));
+    const auto same = std::find(materials.begin(), materials.end(), wall);
+    if (wall && same != materials.end()) return int(same - materials.begin());
+    materials.push_back(wall);
+    return -1;
+}
+
+std::shared_ptr<Mesh> CSG::Difference(const Mesh& subject, const Matrix4x4& subjectToWorld, const Mesh& cutter,
+                                      const Matrix4x4& clipToWorld, int wallSubMesh, const Vector3& offset) {
+    auto mesh = std::make_shared<Mesh>(MeshBoolean::Subtract(subject, subjectToWorld, cutter, clipToWorld, wallSubMesh));
+    std::vector<Vector3> vertices = mesh->Vertices();
+    for (Vector3& v : vertices) v = v - offset;
+    mesh->SetVertices(std::move(vertices));
+    mesh->name = subject.name;
+    return mesh;
 }
 
 void CSG::Cut() {

@@ -8,11 +8,17 @@
 // The answer comes back in world space and every vertex is shifted by minus offset: the
 // caller passes the result's world position and keeps the result unrotated and
 // unscaled, so the mesh ends up in the result's own frame.
+#include <memory>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace bindery {
 
@@ -31,6 +37,16 @@ public:
     // False (and nothing written) when an object lacks a mesh filter with a mesh.
     static bool Cut(engine::GameObject& subj, engine::GameObject& clip, engine::GameObject& result,
                     const engine::Vector3& offset);
+    // The two halves of Cut, for a caller that does the subtraction elsewhere (on a
+    // worker). Materials: the result's materials once the walls are added, given the
+    // subject's materials and sub-mesh count and the clip's material; the index of the
+    // walls' sub-mesh comes back, or -1 for a new one at the end.
+    static int WallMaterials(std::vector<std::shared_ptr<engine::Material>>& materials, int subMeshCount,
+                             const std::shared_ptr<engine::Material>& wall);
+    // The difference itself, touching no scene object (any thread).
+    static std::shared_ptr<engine::Mesh> Difference(const engine::Mesh& subject, const engine::Matrix4x4& subjectToWorld,
+                                                    const engine::Mesh& cutter, const engine::Matrix4x4& clipToWorld,
+                                                    int wallSubMesh, const engine::Vector3& offset);
     // The same on the component's own objects, with TestOffset.
     void Cut();
     // Jumps clip forward by space and cuts where it lands; ignored while a jump runs.

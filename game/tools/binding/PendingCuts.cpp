@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/core/Background.h"
-#include "engine/geometry/MeshBoolean.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "game/tools/binding/CSG.h"
 
 namespace bindery {
 
@@ -31,26 +31,16 @@ void PendingCuts::Cut(GameObject& object, GameObject& clip, const Vector3& offse
     std::shared_future<std::shared_ptr<Mesh>> before;
     if (!pending->cuts.empty()) before = pending->cuts.back().mesh;
     const std::shared_ptr<const Mesh> now = target->sharedMesh();
-    materials.resize(std::size_t(std::max(1, now->SubMeshCount())), nullptr);
-
     // The walls go to the sub-mesh of the clip's material, a new one the first time.
     Renderer* clipRenderer = clip.GetComponent<Renderer>();
-    const std::shared_ptr<Material> wall = clipRenderer ? clipRenderer->sharedMaterial() : nullptr;
-    const auto same = std::find(materials.begin(), materials.end(), wall);
-    const int wallSubMesh = wall && same != materials.end() ? int(same - materials.begin()) : -1;
-    if (wallSubMesh < 0) materials.push_back(wall);
+    const int wallSubMesh =
+        CSG::WallMaterials(materials, now->SubMeshCount(), clipRenderer ? clipRenderer->sharedMaterial() : nullptr);
 
     const Matrix4x4 objectToWorld = object.transform().LocalToWorldMatrix();
     const Matrix4x4 clipToWorld = clip.transform().LocalToWorldMatrix();
-    std::shared_ptr<const Mesh> cutterCopy = cutter;
-    auto work = [before, now, objectToWorld, cutterCopy, clipToWorld, wallSubMesh, offset]() {
+    auto work = [before, now, objectToWorld, cutter, clipToWorld, wallSubMesh, offset]() {
         const std::shared_ptr<const Mesh> subject = before.valid() ? before.get() : now;
-        auto mesh = std::make_shared<Mesh>(MeshBoolean::Subtract(*subject, objectToWorld, *cutterCopy, clipToWorld, wallSubMesh));
-        std::vector<Vector3> vertices = mesh->Vertices();
-        for (Vector3& v : vertices) v = v - offset;
-        mesh->SetVertices(std::move(vertices));
-        mesh->name = subject->name;
-        return mesh;
+        return CSG::Difference(*subject, objectToWorld, *cutter, clipToWorld, wallSubMesh, offset);
     };
     pending->cuts.push_back({RunOnWorker(std::move(work)).share(), std::move(materials)});
 }
