@@ -1,7 +1,7 @@
-// The page around the game: the canvas at the device's pixel ratio, the loading bar,
+// The page around the game: the canvas at the pixel ratio the device keeps up with, the loading bar,
 // the persistent data folder, the command line from the address's query
 // (?autoplay&seed=7), and the timings tests read from window.bindery: each frame's CPU
-// time and the time between animation frames.
+// time, the time between animation frames and the drawing buffer's pixels per CSS pixel.
 'use strict';
 (function () {
   const canvas = document.getElementById('canvas');
@@ -9,13 +9,50 @@
   const status = document.getElementById('status');
   const loading = document.getElementById('loading');
 
+  // The canvas's drawing buffer, in pixels per CSS pixel: the device's own where its GPU
+  // keeps up, and the browser scales the picture up where it does not. A software
+  // renderer (no GPU: SwiftShader, llvmpipe) fills each pixel on the CPU: a phone's
+  // 3 million cost it some 55 ms a frame, so there the game draws about a quarter of a
+  // million from the first frame on. Text then loses some of its crispness, but a frame
+  // in time matters more to a finger painting. Any device whose frames run slow steps
+  // down the same way (never below a CSS pixel's three quarters).
+  const scale = { ratio: window.devicePixelRatio || 1, intervals: [] };
+  const kSoftwarePixels = 250_000, kSlowMs = 22, kStep = 0.8, kLeast = 0.75;
+  (function () {
+    const probe = document.createElement('canvas').getContext('webgl2');
+    const info = probe && probe.getExtension('WEBGL_debug_renderer_info');
+    const renderer = info ? String(probe.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    if (/swiftshader|llvmpipe|softpipe|software/i.test(renderer)) {
+      const css = Math.max(1, window.innerWidth * window.innerHeight);
+      scale.ratio = Math.max(kLeast, Math.min(scale.ratio, Math.sqrt(kSoftwarePixels / css)));
+    }
+    const lose = probe && probe.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+  })();
   function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    canvas.height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    canvas.width = Math.max(1, Math.round(canvas.clientWidth * scale.ratio));
+    canvas.height = Math.max(1, Math.round(canvas.clientHeight * scale.ratio));
+    bindery.pixelRatio = scale.ratio;
   }
-  window.addEventListener('resize', fit);
-  fit();
+  // The median of each 90 frames' intervals: a scene's few slow frames as it builds do
+  // not count, frames that stay slow do.
+  function paced(intervalMs) {
+    scale.intervals.push(intervalMs);
+    if (scale.intervals.length < 90) return;
+    const median = scale.intervals.sort((a, b) => a - b)[45];
+    scale.intervals = [];
+    if (median > kSlowMs && scale.ratio > kLeast) {
+      scale.ratio = Math.max(kLeast, scale.ratio * kStep);
+      fit();
+    }
+  }
+
+  // The animation frame's own time (when the display shows it), not the moment the
+  // frame's callback ends: an interval is then one display frame, or two after a miss.
+  function frameTime() {
+    const t = document.timeline ? document.timeline.currentTime : null;
+    return t !== null ? t : performance.now();
+  }
 
   const query = new URLSearchParams(location.search);
   const args = ['--data-dir', '/data'];
@@ -26,7 +63,10 @@
   // What tests and the bench read: navigation-relative times in ms, every frame's CPU time.
   const bindery = (window.bindery = {
     firstFrameMs: null, interactiveMs: null, frames: 0, scene: '', frameMs: [], intervalMs: [], stopped: false, log: [],
+    pixelRatio: scale.ratio,
   });
+  window.addEventListener('resize', fit);
+  fit();
 
   // Copies the data folder to IndexedDB; a write during a copy runs another after it.
   let persisting = false, again = false;
@@ -62,8 +102,11 @@
       if (text) status.textContent = text.replace(/\s*\(.*\)$/, '').replace('Downloading data...', 'Loading…');
     },
     onFrame: (frame, cpuMs, scene) => {
-      const now = performance.now();
-      if (bindery.lastFrameAt !== undefined) bindery.intervalMs.push(now - bindery.lastFrameAt);
+      const now = frameTime();
+      if (bindery.lastFrameAt !== undefined) {
+        bindery.intervalMs.push(now - bindery.lastFrameAt);
+        paced(now - bindery.lastFrameAt);
+      }
       bindery.lastFrameAt = now;
       bindery.frames = frame;
       bindery.scene = scene;

@@ -2,8 +2,11 @@
 
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 #include <malloc.h>
+#endif
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/heap.h>
 #endif
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -45,6 +48,14 @@ MemoryUse MeasureMemory() {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
     const struct mallinfo2 info = mallinfo2();
     use.heapInUse = static_cast<double>(info.uordblks + info.hblkhd) / kMb;
+    use.heapFree = static_cast<double>(info.fordblks) / kMb;
+#endif
+#if defined(__EMSCRIPTEN__)
+    // The page's WebAssembly memory: it grows and never shrinks, so it is its own peak.
+    use.resident = static_cast<double>(emscripten_get_heap_size()) / kMb;
+    use.peakResident = use.resident;
+    const struct mallinfo info = mallinfo();
+    use.heapInUse = static_cast<double>(info.uordblks) / kMb;
     use.heapFree = static_cast<double>(info.fordblks) / kMb;
 #endif
     return use;

@@ -16,7 +16,8 @@ void ReturnLargeBlocksWhenFreed();
 // Hosts call it once a scene's objects and caches are freed; a few milliseconds.
 void ReturnFreedMemory();
 
-// The process's memory, in MB. Zero where this system cannot say.
+// The process's memory, in MB (in a web page, its WebAssembly memory). Zero where this
+// system cannot say.
 struct MemoryUse {
     double resident = 0;      // resident now
     double peakResident = 0;  // the most resident at any time so far

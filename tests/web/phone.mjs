@@ -8,10 +8,11 @@
 // frame, frame times) and write them to <site>/../web-figures-<mode>.json.
 // Exit code 0 when every check holds.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import {
+  close, frameFigures, frames, gameSeconds, launch, onScene, openPhone, serve, sprayCover, state, tap, waitFor,
+} from './harness.mjs';
 
 const [site, mode = 'phone'] = process.argv.slice(2);
 if (!site || !fs.existsSync(path.join(site, 'index.html'))) {
@@ -34,20 +35,7 @@ function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
-// --- a static server for the page --------------------------------------------------
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-  const file = path.join(site, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file)) {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const { origin, close: stopServing } = await serve(site);
 
 // What a phone downloads, as a server compressing with gzip would send it.
 const download = {};
@@ -58,109 +46,13 @@ for (const name of ['index.html', 'page.js', 'bindery.js', 'bindery.wasm', 'bind
 const compressedMB = Object.values(download).reduce((sum, f) => sum + f.gzip, 0) / 1e6;
 
 at('starting Chromium');
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium-headless-shell',
-  headless: 'shell',
-  // Over a pipe rather than a port: no port to collide with, and the browser ends with
-  // this process however it ends.
-  pipe: true,
-  // A page that stops answering fails the step it is in after this long.
-  protocolTimeout: 240_000,
-  args: [
-    // The phone mode keeps a phone's rule that sound starts with the first touch.
-    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-    ...(mode === 'phone' ? [] : ['--autoplay-policy=no-user-gesture-required']),
-    ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
-  ],
-});
+const browser = await launch({ soundWaitsForTouch: mode === 'phone' });
 const figures = { mode, download, compressedMB };
-
-function percentile(values, p) {
-  if (values.length === 0) return null;
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
-}
-
-async function openPhone(query = '') {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  page.on('pageerror', (e) => console.log(`page error: ${e.message}`));
-  await page.goto(`${origin}/${query}`);
-  return page;
-}
-
-// Each frame's CPU time in the game, and the time between the browser's frames (which
-// holds the software renderer's drawing too).
-async function frameFigures(page) {
-  const times = await page.evaluate(() => ({ cpu: window.bindery.frameMs, interval: window.bindery.intervalMs }));
-  return {
-    frameCpuMs: { frames: times.cpu.length, p50: percentile(times.cpu, 50), p99: percentile(times.cpu, 99), max: Math.max(...times.cpu) },
-    frameIntervalMs: { p50: percentile(times.interval, 50), p99: percentile(times.interval, 99) },
-  };
-}
 
 // With BINDERY_WEB_SHOTS=FOLDER, a screenshot at each named moment, for a person
 // looking into a failure.
 async function snap(page, name) {
   if (process.env.BINDERY_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.BINDERY_WEB_SHOTS, `${mode}-${name}.png`) });
-}
-const state = (page) => page.evaluate(() => ({ ...window.bindery, frameMs: undefined, intervalMs: undefined, log: undefined }));
-const frames = (page, n) => page.evaluate((count) => new Promise((resolve) => {
-  const until = window.bindery.frames + count;
-  const poll = () => (window.bindery.frames >= until ? resolve() : requestAnimationFrame(poll));
-  poll();
-}), n);
-async function waitFor(page, what, test, seconds) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const s = await state(page);
-    if (test(s)) return s;
-    if (Date.now() > end) throw new Error(`timed out after ${seconds} s waiting for ${what} (scene "${s.scene}", ${s.frames} frames)`);
-    await new Promise((r) => setTimeout(r, 250));
-  }
-}
-// The game's own time: frames of 1/60 s or more; waits at least that long in frames too.
-async function gameSeconds(page, seconds) {
-  const start = Date.now();
-  await frames(page, Math.ceil(seconds * 10));
-  const left = seconds * 1000 - (Date.now() - start);
-  if (left > 0) await new Promise((r) => setTimeout(r, left));
-}
-
-// Positions are given in the 720 x 1280 window the native scripted plays use, from the
-// top-left. The UI keeps its distance to the centre line across, and down either to the
-// bottom edge (the palette, the buttons of the step) or to the centre (the panels), scaled
-// by the canvas's reference-resolution factor (1080 x 1920, matching width and height).
-function fromWindow(x, y, anchor = 'bottom') {
-  const screen = { w: 390 * 3, h: 844 * 3 };
-  const scale = (w, h) => Math.sqrt((w / 1080) * (h / 1920));
-  const k = scale(screen.w, screen.h) / scale(720, 1280);
-  const down = anchor === 'centre' ? screen.h / 2 + (y - 640) * k : screen.h - (1280 - y) * k;
-  return { x: (screen.w / 2 + (x - 360) * k) / 3, y: down / 3 };
-}
-async function tap(page, x, y, anchor = 'bottom') {
-  const p = fromWindow(x, y, anchor);
-  await page.touchscreen.touchStart(p.x, p.y);
-  await frames(page, 2);
-  await page.touchscreen.touchEnd();
-  await frames(page, 2);
-}
-// Touches on the 3D scene (the cover, the punch machine) keep their place as a share of
-// the screen: the camera shows the notebook across the screen's width either way.
-function onScene(x, y) {
-  return { x: (x / 720) * 390, y: (y / 1280) * 844 };
-}
-// A finger pressing, gliding there a little each frame, lifting.
-async function stroke(page, x0, y0, x1, y1) {
-  const start = onScene(x0, y0), end = onScene(x1, y1);
-  const steps = 18;
-  await page.touchscreen.touchStart(start.x, start.y);
-  for (let i = 1; i <= steps; ++i) {
-    await page.touchscreen.touchMove(start.x + ((end.x - start.x) * i) / steps, start.y + ((end.y - start.y) * i) / steps);
-    await frames(page, 1);
-  }
-  await page.touchscreen.touchEnd();
-  await frames(page, 2);
 }
 async function hold(page, x, y, seconds) {
   const p = onScene(x, y);
@@ -194,7 +86,7 @@ const value = (doc, key) => (doc[key] ? Object.values(doc[key])[0] : undefined);
 try {
   if (mode === 'phone') {
     at('loading the page');
-    const page = await openPhone();
+    const page = await openPhone(browser, `${origin}/`);
     let s = await waitFor(page, 'the gameplay scene', (st) => st.scene === 'Gameplay Test', 180);
     figures.firstFrameMs = s.firstFrameMs;
     figures.interactiveMs = s.interactiveMs;
@@ -223,14 +115,8 @@ try {
     const audioAfter = await page.evaluate(() => ({ state: Module.binderyAudio ? Module.binderyAudio.context.state : 'none', peak: window.binderyPeak }));
     check(audioAfter.state === 'running' && audioAfter.peak > 0.01,
       `sound plays after the first touch (audio "${audioAfter.state}", loudest sample ${audioAfter.peak.toFixed(3)})`);
-    // Rows across the cover, from its far edge to its near one, as the native scripted
-    // player paints it.
     at('spraying the cover');
-    for (let row = 0; row < 16; ++row) {
-      const y = 370 + 44 * row;
-      if (row % 2 === 0) await stroke(page, 30, y, 690, y + 8);
-      else await stroke(page, 690, y, 30, y + 8);
-    }
+    await sprayCover(page);
     await gameSeconds(page, 0.5);
     const after = await page.screenshot({ encoding: 'base64' });
     fs.writeFileSync(path.join(site, '..', 'web-phone-painted.png'), Buffer.from(after, 'base64'));
@@ -277,7 +163,7 @@ try {
     check(s.scene === 'Scenes/Room', `after the reload the game opens at the hub ("${s.scene}")`);
   } else {
     at('loading the page with the bot');
-    const page = await openPhone('?autoplay&seed=5');
+    const page = await openPhone(browser, `${origin}/?autoplay&seed=5`);
     const s = await waitFor(page, 'the first scene', (st) => st.interactiveMs !== null, 180);
     figures.firstFrameMs = s.firstFrameMs;
     figures.interactiveMs = s.interactiveMs;
@@ -299,10 +185,8 @@ try {
   check(false, `${stage}: ${e.message}`);
 } finally {
   at('closing Chromium');
-  // A browser that does not close in time is killed: the test leaves no process behind.
-  const closed = await Promise.race([browser.close().then(() => true), new Promise((r) => setTimeout(() => r(false), 20_000))]);
-  if (!closed) browser.process()?.kill('SIGKILL');
-  server.close();
+  await close(browser);
+  stopServing();
 }
 
 console.log(`figures: ${JSON.stringify(figures)}`);
