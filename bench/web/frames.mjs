@@ -31,7 +31,9 @@ const framesSoFar = (page) => page.evaluate(() => window.bindery.frameMs.length)
 let failed = false;
 try {
   for (const pixelRatio of [3, 1]) {
-    let page = await openPhone(browser, `${origin}/`, pixelRatio);
+    // Each play from a fresh start: its own storage, as a first visit has.
+    const fresh = () => browser.createBrowserContext();
+    let page = await openPhone(await fresh(), `${origin}/`, pixelRatio);
     await waitFor(page, 'the gameplay scene', (s) => s.scene === 'Gameplay Test', 180);
     await gameSeconds(page, 3.6);  // the notebook comes in and the palette shows
     await tap(page, 110, 1166);  // the pink can
@@ -41,7 +43,7 @@ try {
     show('painting', pixelRatio, await frameFigures(page, from));
     await page.close();
 
-    page = await openPhone(browser, `${origin}/?autoplay&seed=5`, pixelRatio);
+    page = await openPhone(await fresh(), `${origin}/?autoplay&seed=5`, pixelRatio);
     await waitFor(page, 'the first scene', (s) => s.interactiveMs !== null, 180);
     await new Promise((r) => setTimeout(r, 5000));  // past the first scene's start
     from = await framesSoFar(page);

@@ -9,10 +9,11 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 
 // Serves the site folder on a free port of this machine; resolves to its origin and a close.
 export async function serve(site) {
+  const root = path.resolve(site);
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(site, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(path.resolve(site)) || !fs.existsSync(file)) {
+    const file = path.join(root, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(root) || !fs.existsSync(file)) {
       res.writeHead(404).end();
       return;
     }
@@ -28,6 +29,7 @@ export function launch({ soundWaitsForTouch }) {
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium-headless-shell',
     headless: 'shell',
+    dumpio: !!process.env.BINDERY_WEB_DUMPIO,
     // Over a pipe rather than a port: no port to collide with, and the browser ends with
     // this process however it ends.
     pipe: true,
@@ -48,6 +50,7 @@ export async function close(browser) {
 }
 
 // A page on a phone's screen: 390 x 844 CSS pixels at the given device pixel ratio, touch.
+// browser may be a browser context, whose storage is its own.
 export async function openPhone(browser, url, pixelRatio = 3) {
   const page = await browser.newPage();
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true });
