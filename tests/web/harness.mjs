@@ -29,6 +29,7 @@ export function launch({ soundWaitsForTouch }) {
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium-headless-shell',
     headless: 'shell',
+    // BINDERY_WEB_DUMPIO=1 shows Chromium's own output, for a browser that dies.
     dumpio: !!process.env.BINDERY_WEB_DUMPIO,
     // Over a pipe rather than a port: no port to collide with, and the browser ends with
     // this process however it ends.
