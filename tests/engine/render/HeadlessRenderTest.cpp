@@ -199,6 +199,28 @@ TEST_F(HeadlessRender, LitFacesTowardsTheLightAreBrighter) {
     EXPECT_GT(back, 0);  // ambient still lights the dark side
 }
 
+// A material without a picture is drawn by a program that samples none: its pixels are
+// exactly those of the same material with a white picture, lit or not, opaque or blended.
+TEST_F(HeadlessRender, BareMaterialsDrawAsWithAWhitePicture) {
+    auto white = std::make_shared<Texture>(2, 2);
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y) white->SetPixel(x, y, Color::white);
+    white->Apply();
+    world.CreateGameObject("Sun").AddComponent<Light>().transform().SetEulerAngles({30, 20, 0});
+    auto material = std::make_shared<Material>(ShaderKind::Lit, Color(0.9f, 0.6f, 0.7f, 0.8f));
+    Add("Ball", std::make_shared<Mesh>(MeshKit::Sphere(0.6f)), material);
+    for (ShaderKind shader : {ShaderKind::Lit, ShaderKind::Unlit, ShaderKind::UnlitTransparent}) {
+        material->shader = shader;
+        material->blend = shader == ShaderKind::UnlitTransparent ? BlendMode::Alpha : BlendMode::Opaque;
+        material->mainTexture = nullptr;
+        const Bitmap bare = Shot();
+        material->mainTexture = white;
+        const Bitmap textured = Shot();
+        EXPECT_NE(bare.At(32, 32), bare.At(1, 1)) << int(shader);  // the ball is there
+        EXPECT_EQ(bare.pixels, textured.pixels) << int(shader);
+    }
+}
+
 // A particle's corners all sit at its centre; uv2 pushes them out in view space, so it
 // faces the camera from any side.
 TEST_F(HeadlessRender, ParticlesFaceTheCameraFromAnySide) {
