@@ -180,6 +180,8 @@ LevelListPanel BuildLevelList(Scene& scene, Ref<Transform> canvas, std::shared_p
 
     MenuController& menu = root.gameObject().AddComponent<MenuController>();
     menu.listLevel = root.gameObject();
+    menu.card = Ref<Transform>(card);
+    menu.dim = Ref<Graphic>(dim);
     Ref<MenuController> menuRef(menu);
     open.onClick.AddListener([menuRef] {
         if (menuRef) menuRef->ToggleListLevel(true);

@@ -127,6 +127,8 @@ ShopPanel BuildShop(Scene& scene, Ref<Transform> canvas) {
 
     MenuController& menu = root.gameObject().AddComponent<MenuController>();  // it opens any panel
     menu.listLevel = root.gameObject();
+    menu.card = Ref<Transform>(card);
+    menu.dim = Ref<Graphic>(dim);
     Ref<MenuController> menuRef(menu);
     auto shut = [menuRef] {
         if (menuRef) menuRef->ToggleListLevel(false);

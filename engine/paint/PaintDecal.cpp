@@ -42,7 +42,8 @@ public:
     }
 
     bool Paint(const SurfaceMap& map, const SurfaceMap::Texel& texel, int x, int y, Color32& pixel) const {
-        const Vector3 local = toBox.Point(texel.position);
+        const Vector3 position = map.Position(texel, x, y);
+        const Vector3 local = toBox.Point(position);
         if (std::fabs(local.x) > 1.0f || std::fabs(local.y) > 1.0f || std::fabs(local.z) > 1.0f) return false;
         // Only surfaces that face the stamp take it (not the far side of a thin cover).
         if (texel.normal[0] * facing.x + texel.normal[1] * facing.y + texel.normal[2] * facing.z >= 0.0f) return false;
@@ -50,7 +51,7 @@ public:
         Color picture = decal.texture ? BitmapSampler::Bilinear(*decal.texture, 0.5f * (local.x + 1.0f),
                                                                 0.5f * (local.y + 1.0f))
                                       : Color::white;
-        float opening = mask ? mask->Opening(worldAffine.Point(texel.position)) : 1.0f;
+        float opening = mask ? mask->Opening(worldAffine.Point(position)) : 1.0f;
         const PaintBlendMode& mode = decal.blendMode;
         switch (mode.blend) {
             case PaintBlend::AlphaBlend: {

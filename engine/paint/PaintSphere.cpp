@@ -28,8 +28,8 @@ public:
         return StampReach::Sphere(map, triangle, toWorld, center, radius);
     }
 
-    bool Paint(const SurfaceMap&, const SurfaceMap::Texel& texel, int, int, Color32& pixel) const {
-        Vector3 world = worldAffine.Point(texel.position);
+    bool Paint(const SurfaceMap& map, const SurfaceMap::Texel& texel, int x, int y, Color32& pixel) const {
+        Vector3 world = worldAffine.Point(map.Position(texel, x, y));
         if ((world - center).SqrMagnitude() > radius * radius) return false;
         int coverage = Blend::Coverage(mask ? strength * mask->Opening(world) : strength);
         if (coverage == 0) return false;

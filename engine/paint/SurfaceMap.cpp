@@ -87,7 +87,6 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
                     continue;
                 }
                 texel.triangle = int(t);
-                texel.position = A * float(wa) + B * float(wb) + C * float(wc);
                 Vector3 n = smooth ? (normals[ia] * float(wa) + normals[ib] * float(wb) + normals[ic] * float(wc))
                                          .Normalized()
                                    : faceNormal;
@@ -118,11 +117,7 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
             }
         for (auto [i, j] : fills) {
             Texel& texel = map->texels[i];
-            const Texel& source = map->texels[j];
-            const Triangle& tri = map->triangles[size_t(source.triangle)];
-            Vector2 at = map->Uv(int(i % size_t(width)), int(i / size_t(width)));
-            texel = source;
-            texel.position = tri.origin + tri.dPdu * at.x + tri.dPdv * at.y;
+            texel = map->texels[j];
             texel.padded = 1;
         }
     }
@@ -135,8 +130,9 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::Build(const Mesh& mesh, int width,
             Triangle& tri = map->triangles[size_t(texel.triangle)];
             tri.texels = tri.texels.Union({x, y, x + 1, y + 1});
             bool first = !seen[size_t(texel.triangle)];
-            tri.boundsMin = first ? texel.position : Vector3::Min(tri.boundsMin, texel.position);
-            tri.boundsMax = first ? texel.position : Vector3::Max(tri.boundsMax, texel.position);
+            const Vector3 position = map->Position(texel, x, y);
+            tri.boundsMin = first ? position : Vector3::Min(tri.boundsMin, position);
+            tri.boundsMax = first ? position : Vector3::Max(tri.boundsMax, position);
             seen[size_t(texel.triangle)] = true;
         }
     map->BuildGrid();

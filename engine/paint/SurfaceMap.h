@@ -6,6 +6,10 @@
 // Texels that no triangle covers are empty, except a ring `padding` texels wide around
 // each uv island: those take the plane of the neighbouring triangle, so that filtering
 // at the island's edge shows paint rather than the unpainted border.
+//
+// A texel keeps only its triangle and normal (8 bytes): its point lies on that
+// triangle's plane at the texel's centre, so it is worked out when asked for rather
+// than stored (12 MB less for a 1024² map).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,7 +24,6 @@ namespace engine {
 class SurfaceMap {
 public:
     struct Texel {
-        Vector3 position;             // object space
         std::int32_t triangle = -1;   // the triangle showing it; -1 for an empty texel
         std::int8_t normal[3] = {};   // object-space unit normal, times 127
         std::uint8_t padded = 0;      // 1: in the ring around an island, not covered itself
@@ -48,6 +51,12 @@ public:
     const std::vector<Triangle>& Triangles() const { return triangles; }
     // The uv of a texel's centre.
     Vector2 Uv(int x, int y) const { return {(x + 0.5f) / float(width), (y + 0.5f) / float(height)}; }
+    // The object-space point the texel at (x, y) shows; the texel must not be empty.
+    Vector3 Position(const Texel& texel, int x, int y) const {
+        const Triangle& tri = triangles[size_t(texel.triangle)];
+        const Vector2 uv = Uv(x, y);
+        return tri.origin + tri.dPdu * uv.x + tri.dPdv * uv.y;
+    }
 
     // The triangles (indices into Triangles()) whose texels may show a point inside the
     // object-space box [min, max], each once.

@@ -1,7 +1,7 @@
 #pragma once
 // Surface maps shared by every paintable texture of the run. Each level load makes the
 // notebook anew with the very same cover mesh, and both cover layers paint it; a map
-// takes tens of milliseconds to build and ~20 MB at 1024², so each distinct geometry at
+// takes tens of milliseconds to build and ~8 MB at 1024², so each distinct geometry at
 // each size is built once and shared. A hit compares the geometry itself (positions,
 // normals, uv and indices, bit for bit), so a mesh that was punched or otherwise
 // changed always gets a map of its own. Called from the main thread only, like painting.
@@ -14,7 +14,7 @@ namespace engine::SurfaceMapCache {
 
 // Only the last geometry asked for stays cached once its painters are gone (they keep
 // their own maps while they live): the next level's notebook is that same cover, and
-// every other map kept would hold ~20 MB for a level that may never come. Another
+// every other map kept would hold ~8 MB for a level that may never come. Another
 // geometry's map is built again on a worker when a level asks for it (Prefetch).
 inline constexpr int kKept = 1;
 

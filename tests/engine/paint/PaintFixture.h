@@ -37,7 +37,10 @@ protected:
 
     // The texel with this index, seen as a world point of the target.
     static Vector3 WorldPoint(PaintableTexture& target, size_t texel) {
-        return target.transform().LocalToWorldMatrix().MultiplyPoint3x4(target.Surface()->Texels()[texel].position);
+        const SurfaceMap& map = *target.Surface();
+        const int x = static_cast<int>(texel % static_cast<size_t>(map.Width()));
+        const int y = static_cast<int>(texel / static_cast<size_t>(map.Width()));
+        return target.transform().LocalToWorldMatrix().MultiplyPoint3x4(map.Position(map.Texels()[texel], x, y));
     }
 
     World world;

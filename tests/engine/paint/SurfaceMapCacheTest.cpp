@@ -19,16 +19,18 @@ constexpr int kSize = 64;
 
 Mesh CoverMesh() { return MeshKit::RoundedBox({1.4f, 0.1f, 2.0f}, 0.03f, 2, MeshKit::BoxUv::Unwrap); }
 
-// Every texel the same, bit for bit.
+// Every texel the same, its point bit for bit.
 bool SameTexels(const SurfaceMap& a, const SurfaceMap& b) {
     if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (size_t i = 0; i < a.Texels().size(); ++i) {
-        const SurfaceMap::Texel &p = a.Texels()[i], &q = b.Texels()[i];
-        if (p.triangle != q.triangle || p.padded != q.padded ||
-            std::memcmp(&p.position, &q.position, sizeof(Vector3)) != 0 ||
-            std::memcmp(p.normal, q.normal, sizeof(p.normal)) != 0)
-            return false;
-    }
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const SurfaceMap::Texel &p = a.At(x, y), &q = b.At(x, y);
+            if (p.triangle != q.triangle || p.padded != q.padded || std::memcmp(p.normal, q.normal, sizeof(p.normal)) != 0)
+                return false;
+            if (p.Empty()) continue;
+            const Vector3 pp = a.Position(p, x, y), qp = b.Position(q, x, y);
+            if (std::memcmp(&pp, &qp, sizeof(Vector3)) != 0) return false;
+        }
     return true;
 }
 

@@ -16,9 +16,9 @@ TEST(SurfaceMapTest, AQuadShowsItsPlaneTexelByTexel) {
             ASSERT_FALSE(texel.Empty());
             EXPECT_EQ(texel.padded, 0);
             // Texel centres at ((x + ½) / 16, (y + ½) / 8) of a 2 x 2 quad around the origin.
-            EXPECT_NEAR(texel.position.x, -1.0f + 2.0f * (x + 0.5f) / 16.0f, 1e-5f);
-            EXPECT_NEAR(texel.position.y, -1.0f + 2.0f * (y + 0.5f) / 8.0f, 1e-5f);
-            EXPECT_NEAR(texel.position.z, 0.0f, 1e-6f);
+            EXPECT_NEAR(map->Position(texel, x, y).x, -1.0f + 2.0f * (x + 0.5f) / 16.0f, 1e-5f);
+            EXPECT_NEAR(map->Position(texel, x, y).y, -1.0f + 2.0f * (y + 0.5f) / 8.0f, 1e-5f);
+            EXPECT_NEAR(map->Position(texel, x, y).z, 0.0f, 1e-6f);
             EXPECT_EQ(texel.Normal(), Vector3::back);
         }
 }
@@ -42,8 +42,8 @@ TEST(SurfaceMapTest, UncoveredTexelsAreEmptyBeyondThePaddingRing) {
             }
             if (!texel.Empty()) {
                 // Covered or padded, the point lies on the triangle's plane at its uv.
-                EXPECT_NEAR(texel.position.x, u, 1e-5f);
-                EXPECT_NEAR(texel.position.y, v, 1e-5f);
+                EXPECT_NEAR(map->Position(texel, x, y).x, u, 1e-5f);
+                EXPECT_NEAR(map->Position(texel, x, y).y, v, 1e-5f);
             }
         }
     EXPECT_FALSE(map->At(16, 16).Empty());  // just past the diagonal: in the ring
@@ -80,11 +80,13 @@ TEST(SurfaceMapTest, TrianglesNearABoxIncludeEveryTriangleShowingAPointInIt) {
     auto map = SurfaceMap::Build(MeshKit::RoundedBox({1.4f, 0.1f, 2.0f}, 0.03f, 3, MeshKit::BoxUv::Unwrap), 128, 128);
     const Vector3 min(0.5f, -0.1f, 0.7f), max(0.72f, 0.1f, 1.1f);  // a corner of the cover
     auto near = map->TrianglesNear(min, max);
-    for (const auto& texel : map->Texels()) {
-        if (texel.Empty()) continue;
-        const Vector3& p = texel.position;
-        if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y || p.z < min.z || p.z > max.z) continue;
-        EXPECT_TRUE(std::binary_search(near.begin(), near.end(), texel.triangle));
-    }
+    for (int y = 0; y < map->Height(); ++y)
+        for (int x = 0; x < map->Width(); ++x) {
+            const auto& texel = map->At(x, y);
+            if (texel.Empty()) continue;
+            const Vector3 p = map->Position(texel, x, y);
+            if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y || p.z < min.z || p.z > max.z) continue;
+            EXPECT_TRUE(std::binary_search(near.begin(), near.end(), texel.triangle));
+        }
     EXPECT_LT(near.size(), map->Triangles().size() / 4);
 }

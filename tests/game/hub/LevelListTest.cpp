@@ -148,14 +148,27 @@ TEST_F(LevelListTest, ACoinLevelStartsWithoutTouchingTheWallet) {
     EXPECT_EQ(Storage::Coin(), 35);
 }
 
-TEST_F(LevelListTest, TheListGrowsOpenAndShrinksAwayWhenClosed) {
-    OpenList();
-    EXPECT_TRUE(panel.root->activeSelf());
-    ExpectNear(panel.root->transform().LocalScale(), engine::Vector3::one);
-    Press(*panel.close);
-    EXPECT_TRUE(panel.root->activeSelf());
-    Seconds(0.3f);
-    EXPECT_FALSE(panel.root->activeSelf());
+// The card grows and shrinks; the dim behind it covers the whole screen from the first
+// frame (it once grew from the middle with the card) and fades to its own alpha each time.
+TEST_F(LevelListTest, TheCardGrowsOverADimThatCoversTheScreenAtOnceAndFadesEachTime) {
+    world.LoadScene("Room");
+    Frames();
+    const MenuController& menu = *panel.menu;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Press(*panel.open);
+        Frames(2);
+        ExpectNear(panel.root->transform().LocalScale(), engine::Vector3::one);
+        EXPECT_LT(menu.card->LocalScale().x, 1.0f);
+        EXPECT_LT(menu.dim->color.a, 0.4f);
+        Seconds(0.5f);
+        ExpectNear(menu.card->LocalScale(), engine::Vector3::one);
+        EXPECT_NEAR(menu.dim->color.a, 0.4f, 1e-4f);
+        Press(*panel.close);
+        EXPECT_TRUE(panel.root->activeSelf());
+        Seconds(0.3f);
+        EXPECT_FALSE(panel.root->activeSelf());
+    }
 }
 
 }  // namespace
