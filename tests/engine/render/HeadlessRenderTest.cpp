@@ -188,6 +188,32 @@ TEST_F(HeadlessRender, TextureWrittenEveryFrameShowsEveryWrite) {
     }
 }
 
+// A texture written twice within one frame (drawn between the writes) writes the copy
+// already taken for that frame the second time; the spares must still learn of it.
+TEST_F(HeadlessRender, TextureWrittenTwiceInAFrameKeepsBothWritesOnLaterFrames) {
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->filterMode = FilterMode::Point;
+    texture->SetPixels32({kRed, kRed, kRed, kRed});
+    auto material = std::make_shared<Material>(ShaderKind::Unlit);
+    material->mainTexture = texture;
+    Add("Picture", std::make_shared<Mesh>(MeshKit::Quad()), material);
+    Shot();
+    device->EndFrame();
+    texture->UpdateRect(0, 0, 1, 1, &kGreen);
+    Shot();
+    texture->UpdateRect(1, 1, 1, 1, &kYellow);  // the same frame, after a draw
+    Shot();
+    device->EndFrame();
+    for (int frame = 0; frame < 4; ++frame) {  // each of these frames takes another copy
+        texture->UpdateRect(1, 0, 1, 1, frame % 2 ? &kCyan : &kMagenta);
+        const Bitmap image = Shot();
+        device->EndFrame();
+        EXPECT_TRUE(Near(image.At(25, 39), kGreen)) << "frame " << frame;
+        EXPECT_TRUE(Near(image.At(39, 25), kYellow)) << "frame " << frame;
+        EXPECT_TRUE(Near(image.At(39, 39), frame % 2 ? kCyan : kMagenta)) << "frame " << frame;
+    }
+}
+
 TEST_F(HeadlessRender, LitFacesTowardsTheLightAreBrighter) {
     Add("Ball", std::make_shared<Mesh>(MeshKit::Sphere(0.6f)), std::make_shared<Material>(ShaderKind::Lit, Color::white));
     auto& sun = world.CreateGameObject("Sun").AddComponent<Light>();
