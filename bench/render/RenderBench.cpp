@@ -145,3 +145,33 @@ BENCHMARK(BM_CoverUploadWhileDrawn)->Iterations(300)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_CoverUploadIdle)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The shading cost of a screen covered by lit surfaces, as the hub's walls and floor
+// cover it: one box filling the view, drawn over itself a few times.
+void BM_RenderFullScreenLit(benchmark::State& state) {
+    auto device = CreateHeadlessDevice(kWidth, kHeight);
+    if (!device) {
+        state.SkipWithError("no off-screen OpenGL");
+        return;
+    }
+    PropScene scene(0);
+    scene.camera->transform().SetPosition({0, 0, -3});
+    scene.camera->transform().LookAt({0, 0, 0});
+    auto box = std::make_shared<Mesh>(MeshKit::Box({30, 30, 1}));
+    for (int i = 0; i < 4; ++i) {
+        auto& wall = scene.world.CreateGameObject("Wall");
+        wall.transform().SetPosition({0, 0, static_cast<float>(i)});
+        wall.AddComponent<MeshFilter>().SetSharedMesh(box);
+        wall.AddComponent<MeshRenderer>().SetSharedMaterial(std::make_shared<Material>(ShaderKind::Lit, Color(1.0f, 0.85f, 0.9f)));
+    }
+    for (auto _ : state) {
+        scene.camera->Render();
+        device->Finish();
+    }
+    state.SetLabel(device->Description());
+}
+BENCHMARK(BM_RenderFullScreenLit)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -241,7 +241,7 @@ void Chooser(Scene& scene, RectTransform& canvas, CutSet& set, CutStep& step) {
     // A play that opens with the cut has its pages' thumbnails made on a worker from now
     // on, not in the frame the chooser opens nor in the scene's first frame; other plays
     // never show them, so nothing is decoded at all.
-    if (list.innerTable && LevelManager::CanShowCut()) {
+    if (list.innerTable && LevelManager::NextPlayShowsCut()) {
         std::vector<std::string> pages;
         for (const Inner& inner : list.innerTable->inners) pages.push_back(inner.texture);
         PreloadThumbnails(pages, ListInner::ThumbnailSide);  // the chosen page is decoded whole on its own

@@ -35,6 +35,12 @@ DrawKind SeeThrough(DrawKind kind) {
     return kind;
 }
 
+// A surface without a picture: its material has no main texture.
+DrawKind Plain(DrawKind kind) {
+    kind.textured = false;
+    return kind;
+}
+
 }  // namespace
 
 const std::vector<DrawKind>& GameDrawKinds() {
@@ -48,6 +54,7 @@ const std::vector<DrawKind>& GameDrawKinds() {
             Kind(ShaderKind::UI, kQuads, false, true),
             Kind(ShaderKind::UI, kQuads, true, false),
             // Lit surfaces: plain or with a square picture, the ruled sheets, the win ribbon.
+            Plain(Kind(ShaderKind::Lit, kSurface, true, true)),
             Kind(ShaderKind::Lit, kSurface, true, true),
             Kind(ShaderKind::Lit, kAllChannels, true, true),
             Kind(ShaderKind::Lit, kSurface, false, false),
@@ -61,8 +68,10 @@ const std::vector<DrawKind>& GameDrawKinds() {
             Kind(ShaderKind::UnlitTransparent, kSurface, true, true, Repeat),
             Kind(ShaderKind::UnlitTransparent, kSurface, false, false),
             Kind(ShaderKind::UnlitTransparent, kSurface, true, true),
+            Plain(Kind(ShaderKind::UnlitTransparent, kSurface, true, true)),
             Kind(ShaderKind::Particles, kBillboards, true, true),
             // Captures of the notebook (the win picture, the step icons).
+            Plain(Kind(ShaderKind::Lit, kSurface, true, true, TextureWrapMode::Clamp, Capture)),
             Kind(ShaderKind::Lit, kSurface, true, true, TextureWrapMode::Clamp, Capture),
             Kind(ShaderKind::Particles, kBillboards, true, true, TextureWrapMode::Clamp, Capture),
         };

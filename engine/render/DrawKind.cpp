@@ -15,6 +15,7 @@ DrawKind DrawKind::Of(const DrawCall& call, DrawTarget target) {
     if (const Material* m = call.material) {
         kind.shader = m->shader;
         kind.blend = m->blend;
+        kind.textured = m->mainTexture != nullptr;
         if (const Texture* texture = m->mainTexture.get()) {
             kind.filter = texture->filterMode;
             kind.wrap = texture->wrapMode;

@@ -26,12 +26,13 @@ struct DrawKind {
     FilterMode filter = FilterMode::Bilinear;
     TextureWrapMode wrap = TextureWrapMode::Clamp;
     bool powerOfTwoWidth = true, powerOfTwoHeight = true;
+    bool textured = true;  // a material without a main texture samples none (sampling is then left at its defaults)
     MeshChannels channels;
     DrawTarget target = DrawTarget::Screen;
     auto operator<=>(const DrawKind&) const = default;
 
-    // The kind of call drawn into target (a call without a texture samples a 1x1 white
-    // one; a mesh channel of the wrong length is left out, as the GL device leaves it).
+    // The kind of call drawn into target (a mesh channel of the wrong length is left out,
+    // as the GL device leaves it).
     static DrawKind Of(const DrawCall& call, DrawTarget target);
 };
 

@@ -29,6 +29,9 @@ public:
     static void SetTotalPlay(int value);
     static int LevelDisplay() { return CurrentLevel() + 1; }  // the number after "Day "
     static bool CanShowCut() { return TotalPlay() % 3 == 0; }  // this play opens with the cut
+    // Whether the play whose scene is being built opens with the cut: its start has not
+    // counted it yet.
+    static bool NextPlayShowsCut() { return (TotalPlay() + 1) % 3 == 0; }
 
 protected:
     // Debug: R reloads the gameplay scene.

@@ -42,8 +42,8 @@ std::unique_ptr<GlDevice> GlDevice::Create(std::unique_ptr<GlScreen> screen, con
 GlDevice::GlDevice(std::unique_ptr<GlScreen> screen_, bool es, const std::string& where)
     : screen(std::move(screen_)), serial(NextSerial()) {
     description = "OpenGL " + GlString(GL_VERSION) + " on " + GlString(GL_RENDERER) + " (" + where + ")";
-    for (ProgramKind kind : {ProgramKind::Lit, ProgramKind::Unlit, ProgramKind::Particles})
-        programs[static_cast<size_t>(kind)] = BuildProgram(kind, es);
+    for (int kind = 0; kind < kProgramKinds; ++kind)
+        programs[static_cast<size_t>(kind)] = BuildProgram(static_cast<ProgramKind>(kind), es);
     white.name = "White";
     white.SetPixel(0, 0, Color::white);
     // Our fronts are clockwise (left-handed space, and the projection keeps handedness).
@@ -180,7 +180,8 @@ void GlDevice::Draw(const DrawCall& call) {
     if (!range) return;
 
     const Material& m = *call.material;
-    LinkedProgram& program = *programs[static_cast<size_t>(ProgramFor(m.shader))];
+    const ProgramKind kind = ProgramFor(m.shader, m.mainTexture != nullptr);
+    LinkedProgram& program = *programs[static_cast<size_t>(kind)];
     Use(program);
     glUniformMatrix4fv(program.model, 1, GL_FALSE, call.model.m);
     if (program.normalMatrix >= 0) {
@@ -194,8 +195,10 @@ void GlDevice::Draw(const DrawCall& call) {
     glUniform4f(program.color, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform4f(program.mainTexST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                 m.mainTextureOffset.y);
-    glActiveTexture(GL_TEXTURE0);
-    BindTexture(m.mainTexture ? *m.mainTexture : white);
+    if (IsTextured(kind)) {
+        glActiveTexture(GL_TEXTURE0);
+        BindTexture(m.mainTexture ? *m.mainTexture : white);
+    }
 
     const bool ui = m.shader == ShaderKind::UI;
     Apply({!ui, !ui && m.blend == BlendMode::Opaque, !ui && !m.doubleSided && m.shader != ShaderKind::Particles,
@@ -263,7 +266,7 @@ void GlDevice::Warm(const DrawKind& kind) {
     Material material(kind.shader);
     material.blend = kind.blend;
     material.doubleSided = true;  // drawn whichever way the triangle faces
-    material.mainTexture = WarmTexture(kind);
+    if (kind.textured) material.mainTexture = WarmTexture(kind);
     Draw({&WarmMesh(kind.channels), 0, &material, Matrix4x4::identity});
     SetScissor(std::nullopt);
     SetTarget(nullptr);

@@ -79,7 +79,7 @@ private:
     std::unique_ptr<GlScreen> screen;  // first member: goes last, after every GL name
     std::uint64_t serial;
     std::string description;
-    std::array<std::unique_ptr<LinkedProgram>, 3> programs;
+    std::array<std::unique_ptr<LinkedProgram>, kProgramKinds> programs;
     Texture white{1, 1};  // stands in for a missing main texture
     std::vector<std::weak_ptr<GpuObject>> made;
     size_t pruneAt = 64;

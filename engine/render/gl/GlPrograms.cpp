@@ -12,7 +12,9 @@ namespace {
 const char* Label(ProgramKind kind) {
     switch (kind) {
         case ProgramKind::Lit: return "lit";
+        case ProgramKind::PlainLit: return "plain lit";
         case ProgramKind::Unlit: return "unlit";
+        case ProgramKind::PlainUnlit: return "plain unlit";
         case ProgramKind::Particles: return "particles";
     }
     return "?";
@@ -49,15 +51,15 @@ ShaderName Compile(GLenum stage, const std::string& body, bool es, ProgramKind k
 
 }  // namespace
 
-ProgramKind ProgramFor(ShaderKind shader) {
+ProgramKind ProgramFor(ShaderKind shader, bool textured) {
     switch (shader) {
-        case ShaderKind::Lit: return ProgramKind::Lit;
-        case ShaderKind::Particles: return ProgramKind::Particles;
+        case ShaderKind::Lit: return textured ? ProgramKind::Lit : ProgramKind::PlainLit;
+        case ShaderKind::Particles: return ProgramKind::Particles;  // drawn with the white texel when bare
         case ShaderKind::Unlit:
         case ShaderKind::UnlitTransparent:
-        case ShaderKind::UI: return ProgramKind::Unlit;
+        case ShaderKind::UI: break;
     }
-    return ProgramKind::Unlit;
+    return textured ? ProgramKind::Unlit : ProgramKind::PlainUnlit;
 }
 
 std::unique_ptr<LinkedProgram> BuildProgram(ProgramKind kind, bool es) {

@@ -20,8 +20,12 @@ inline constexpr GLuint uv2 = 4;
 }  // namespace attribute
 
 // Unlit, UnlitTransparent and UI differ only in render state, so they share a program.
-enum class ProgramKind { Lit, Unlit, Particles };
-ProgramKind ProgramFor(ShaderKind shader);
+// The plain ones are for materials without a main texture: they sample nothing.
+enum class ProgramKind { Lit, PlainLit, Unlit, PlainUnlit, Particles };
+inline constexpr int kProgramKinds = 5;
+ProgramKind ProgramFor(ShaderKind shader, bool textured);
+inline bool IsLit(ProgramKind kind) { return kind == ProgramKind::Lit || kind == ProgramKind::PlainLit; }
+inline bool IsTextured(ProgramKind kind) { return kind != ProgramKind::PlainLit && kind != ProgramKind::PlainUnlit; }
 
 struct LinkedProgram {
     Program program;

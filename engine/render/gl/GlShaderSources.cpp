@@ -33,12 +33,21 @@ void main() {
 }
 )";
 
+// A material without a picture samples none: a white texel changes nothing, and on a
+// software rasteriser the lookup is a quarter of a lit pixel's cost.
+constexpr const char* kTexturedBase = R"(
+uniform sampler2D uMainTex;
+#define BASE_COLOR (texture(uMainTex, vUv) * uColor * vColor)
+)";
+constexpr const char* kPlainBase = R"(
+#define BASE_COLOR (uColor * vColor)
+)";
+
 constexpr const char* kLitFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vNormal;
 in vec3 vWorldPosition;
-uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -46,7 +55,7 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uMainTex, vUv) * uColor * vColor;
+    vec4 base = BASE_COLOR;
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     float len = length(vNormal);
     // A mesh without normals is lit as if it faced the eye.
@@ -55,7 +64,9 @@ void main() {
     // Wrapped diffuse: the far side fades softly instead of going flat, which suits pastels.
     float diffuse = clamp(dot(n, -uLightDirection) * 0.8 + 0.2, 0.0, 1.0);
     // A faint rim of light on the silhouette lifts shapes off the background.
-    float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.2;
+    // (Cubed by hand: a software rasteriser's pow is far dearer than two products.)
+    float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+    float rim = edge * edge * edge * 0.2;
     // Facing a white light of intensity 1 shows the material's own colour; turned away,
     // the surface falls to the ambient level. Pastels stay pastel instead of burning out.
     vec3 light = uAmbient + (vec3(1.0) - uAmbient) * uLightColor * diffuse;
@@ -86,25 +97,24 @@ void main() {
 constexpr const char* kUnlitFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uMainTex;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uMainTex, vUv) * uColor * vColor;
+    fragColor = BASE_COLOR;
 }
 )";
 
 }  // namespace
 
 std::string VertexBody(ProgramKind kind) {
-    const char* body = kind == ProgramKind::Lit         ? kLitVertex
+    const char* body = IsLit(kind)                      ? kLitVertex
                        : kind == ProgramKind::Particles ? kParticleVertex
                                                         : kUnlitVertex;
     return std::string(kVertexCommon) + body;
 }
 
 std::string FragmentBody(ProgramKind kind) {
-    return kind == ProgramKind::Lit ? kLitFragment : kUnlitFragment;
+    return std::string(IsTextured(kind) ? kTexturedBase : kPlainBase) + (IsLit(kind) ? kLitFragment : kUnlitFragment);
 }
 
 }  // namespace engine::gl

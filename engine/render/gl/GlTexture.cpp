@@ -49,7 +49,10 @@ void GlTexture::Sync(const Texture& texture, std::uint64_t frame) {
         return;
     }
     if (frame == writtenFrame) {
-        // No frame in flight has read this copy since it was last written.
+        // No frame in flight has read this copy since it was last written; the spares
+        // still have to catch up on these texels when their turn comes.
+        for (size_t i = 0; i < kCopies; ++i)
+            if (i != current) copies[i].missed = Union(copies[i].missed, d);
         WriteRect(copies[current], texture, d);
         return;
     }

@@ -188,6 +188,32 @@ TEST_F(HeadlessRender, TextureWrittenEveryFrameShowsEveryWrite) {
     }
 }
 
+// A texture written twice within one frame (drawn between the writes) writes the copy
+// already taken for that frame the second time; the spares must still learn of it.
+TEST_F(HeadlessRender, TextureWrittenTwiceInAFrameKeepsBothWritesOnLaterFrames) {
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->filterMode = FilterMode::Point;
+    texture->SetPixels32({kRed, kRed, kRed, kRed});
+    auto material = std::make_shared<Material>(ShaderKind::Unlit);
+    material->mainTexture = texture;
+    Add("Picture", std::make_shared<Mesh>(MeshKit::Quad()), material);
+    Shot();
+    device->EndFrame();
+    texture->UpdateRect(0, 0, 1, 1, &kGreen);
+    Shot();
+    texture->UpdateRect(1, 1, 1, 1, &kYellow);  // the same frame, after a draw
+    Shot();
+    device->EndFrame();
+    for (int frame = 0; frame < 4; ++frame) {  // each of these frames takes another copy
+        texture->UpdateRect(1, 0, 1, 1, frame % 2 ? &kCyan : &kMagenta);
+        const Bitmap image = Shot();
+        device->EndFrame();
+        EXPECT_TRUE(Near(image.At(25, 39), kGreen)) << "frame " << frame;
+        EXPECT_TRUE(Near(image.At(39, 25), kYellow)) << "frame " << frame;
+        EXPECT_TRUE(Near(image.At(39, 39), frame % 2 ? kCyan : kMagenta)) << "frame " << frame;
+    }
+}
+
 TEST_F(HeadlessRender, LitFacesTowardsTheLightAreBrighter) {
     Add("Ball", std::make_shared<Mesh>(MeshKit::Sphere(0.6f)), std::make_shared<Material>(ShaderKind::Lit, Color::white));
     auto& sun = world.CreateGameObject("Sun").AddComponent<Light>();
@@ -197,6 +223,28 @@ TEST_F(HeadlessRender, LitFacesTowardsTheLightAreBrighter) {
     EXPECT_GT(front, 200);
     EXPECT_LT(back, front - 60);
     EXPECT_GT(back, 0);  // ambient still lights the dark side
+}
+
+// A material without a picture is drawn by a program that samples none: its pixels are
+// exactly those of the same material with a white picture, lit or not, opaque or blended.
+TEST_F(HeadlessRender, BareMaterialsDrawAsWithAWhitePicture) {
+    auto white = std::make_shared<Texture>(2, 2);
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y) white->SetPixel(x, y, Color::white);
+    white->Apply();
+    world.CreateGameObject("Sun").AddComponent<Light>().transform().SetEulerAngles({30, 20, 0});
+    auto material = std::make_shared<Material>(ShaderKind::Lit, Color(0.9f, 0.6f, 0.7f, 0.8f));
+    Add("Ball", std::make_shared<Mesh>(MeshKit::Sphere(0.6f)), material);
+    for (ShaderKind shader : {ShaderKind::Lit, ShaderKind::Unlit, ShaderKind::UnlitTransparent}) {
+        material->shader = shader;
+        material->blend = shader == ShaderKind::UnlitTransparent ? BlendMode::Alpha : BlendMode::Opaque;
+        material->mainTexture = nullptr;
+        const Bitmap bare = Shot();
+        material->mainTexture = white;
+        const Bitmap textured = Shot();
+        EXPECT_NE(bare.At(32, 32), bare.At(1, 1)) << int(shader);  // the ball is there
+        EXPECT_EQ(bare.pixels, textured.pixels) << int(shader);
+    }
 }
 
 // A particle's corners all sit at its centre; uv2 pushes them out in view space, so it

@@ -128,6 +128,7 @@ TEST_F(FlowTest, CutOpensThePlaysThatMakeTheCountAMultipleOfThree) {
     };
     for (Case c : {Case{0, false}, Case{2, true}, Case{3, false}, Case{5, true}}) {
         LevelManager::SetTotalPlay(c.before);
+        EXPECT_EQ(LevelManager::NextPlayShowsCut(), c.cut) << c.before;  // its scene is built
         LevelManager::SetTotalPlay(LevelManager::TotalPlay() + 1);  // a level play starts
         EXPECT_EQ(LevelManager::CanShowCut(), c.cut) << c.before;
     }

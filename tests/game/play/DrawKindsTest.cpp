@@ -41,8 +41,8 @@ private:
 std::string Describe(const engine::DrawKind& kind) {
     std::ostringstream text;
     text << "shader " << int(kind.shader) << ", blend " << int(kind.blend) << ", wrap " << int(kind.wrap)
-         << ", filter " << int(kind.filter) << ", power-of-two sides " << kind.powerOfTwoWidth
-         << kind.powerOfTwoHeight << ", channels " << kind.channels.normals << kind.channels.uv
+         << ", filter " << int(kind.filter) << ", textured " << kind.textured << ", power-of-two sides "
+         << kind.powerOfTwoWidth << kind.powerOfTwoHeight << ", channels " << kind.channels.normals << kind.channels.uv
          << kind.channels.uv2 << kind.channels.colors << ", target " << int(kind.target);
     return text.str();
 }
