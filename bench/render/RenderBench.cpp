@@ -20,6 +20,13 @@ namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
 
+// A phone-sized off-screen device, or none with the bench marked skipped.
+std::unique_ptr<Device> OffScreenDevice(benchmark::State& state) {
+    auto device = CreateHeadlessDevice(kWidth, kHeight);
+    if (!device) state.SkipWithError("no off-screen OpenGL");
+    return device;
+}
+
 // A grid of pastel props in front of a camera, with a sun.
 struct PropScene {
     explicit PropScene(int count) {
@@ -75,11 +82,8 @@ struct CoverScene : PropScene {
 };
 
 void BM_Render200LitMeshes(benchmark::State& state) {
-    auto device = CreateHeadlessDevice(kWidth, kHeight);
-    if (!device) {
-        state.SkipWithError("no off-screen OpenGL");
-        return;
-    }
+    auto device = OffScreenDevice(state);
+    if (!device) return;
     PropScene scene(200);
     float angle = 0.0f;
     for (auto _ : state) {
@@ -95,11 +99,8 @@ BENCHMARK(BM_Render200LitMeshes)->Iterations(300)->Unit(benchmark::kMillisecond)
 // The cover painter's frame: a 128² stamp written into the 1024² cover texture, then
 // the cover drawn (which uploads the changed rectangle).
 void BM_PaintStampUpload(benchmark::State& state) {
-    auto device = CreateHeadlessDevice(kWidth, kHeight);
-    if (!device) {
-        state.SkipWithError("no off-screen OpenGL");
-        return;
-    }
+    auto device = OffScreenDevice(state);
+    if (!device) return;
     CoverScene scene;
     int frame = 0;
     for (auto _ : state) {
@@ -118,11 +119,8 @@ namespace {
 // A dirty 128² rectangle of the 1024² cover uploaded, with the frame that drew the cover
 // still being drawn (as in play, one frame in flight) or with the GPU idle.
 void PaintUpload(benchmark::State& state, bool idle) {
-    auto device = CreateHeadlessDevice(kWidth, kHeight);
-    if (!device) {
-        state.SkipWithError("no off-screen OpenGL");
-        return;
-    }
+    auto device = OffScreenDevice(state);
+    if (!device) return;
     CoverScene scene;
     int frame = 0;
     double uploadMs = 0;
@@ -151,11 +149,8 @@ namespace {
 // The shading cost of a screen covered by lit surfaces, as the hub's walls and floor
 // cover it: one box filling the view, drawn over itself a few times.
 void BM_RenderFullScreenLit(benchmark::State& state) {
-    auto device = CreateHeadlessDevice(kWidth, kHeight);
-    if (!device) {
-        state.SkipWithError("no off-screen OpenGL");
-        return;
-    }
+    auto device = OffScreenDevice(state);
+    if (!device) return;
     PropScene scene(0);
     scene.camera->transform().SetPosition({0, 0, -3});
     scene.camera->transform().LookAt({0, 0, 0});

@@ -28,10 +28,11 @@ public:
     static int TotalPlay();  // "Total_Play": level plays started
     static void SetTotalPlay(int value);
     static int LevelDisplay() { return CurrentLevel() + 1; }  // the number after "Day "
-    static bool CanShowCut() { return TotalPlay() % 3 == 0; }  // this play opens with the cut
+    static bool OpensWithCut(int play) { return play % 3 == 0; }  // every third play
+    static bool CanShowCut() { return OpensWithCut(TotalPlay()); }  // this play opens with the cut
     // Whether the play whose scene is being built opens with the cut: its start has not
     // counted it yet.
-    static bool NextPlayShowsCut() { return (TotalPlay() + 1) % 3 == 0; }
+    static bool NextPlayShowsCut() { return OpensWithCut(TotalPlay() + 1); }
 
 protected:
     // Debug: R reloads the gameplay scene.

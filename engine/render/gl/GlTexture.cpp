@@ -48,25 +48,22 @@ void GlTexture::Sync(const Texture& texture, std::uint64_t frame) {
         glBindTexture(GL_TEXTURE_2D, copies[current].name.Get());
         return;
     }
-    if (frame == writtenFrame) {
-        // No frame in flight has read this copy since it was last written; the spares
-        // still have to catch up on these texels when their turn comes.
-        for (size_t i = 0; i < kCopies; ++i)
-            if (i != current) copies[i].missed = Union(copies[i].missed, d);
-        WriteRect(copies[current], texture, d);
-        return;
-    }
-    // The copy drawn so far may be read by a frame in flight: write the next one.
+    // Every copy must catch up on these texels: the one written below at once, the
+    // spares when their turn comes.
     for (size_t i = 0; i < kCopies; ++i) copies[i].missed = Union(copies[i].missed, d);
-    current = (current + 1) % kCopies;
-    writtenFrame = frame;
-    Copy& next = copies[current];
-    if (!next.name) {
-        Allocate(next, texture);  // fresh storage, so nothing waits
-    } else {
-        WriteRect(next, texture, next.missed);
-        next.missed = {};
+    if (frame != writtenFrame) {
+        // The copy drawn so far may be read by a frame in flight: write the next one.
+        current = (current + 1) % kCopies;
+        writtenFrame = frame;
+        if (!copies[current].name) {
+            Allocate(copies[current], texture);  // fresh storage, so nothing waits
+            return;
+        }
     }
+    // No frame in flight has read this copy since it was last written.
+    Copy& copy = copies[current];
+    WriteRect(copy, texture, copy.missed);
+    copy.missed = {};
 }
 
 void GlTexture::Write(const Texture& texture, int x, int y, int w, int h, const Color32* pixels) {

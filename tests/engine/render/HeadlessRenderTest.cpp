@@ -54,6 +54,16 @@ protected:
         camera->Render();
         return target->ReadPixels();
     }
+    // A quad in front of the camera showing a 2 x 2 picture texel for texel, unlit.
+    std::shared_ptr<Texture> PictureQuad(std::vector<Color32> texels) {
+        auto texture = std::make_shared<Texture>(2, 2);
+        texture->filterMode = FilterMode::Point;
+        texture->SetPixels32(std::move(texels));
+        auto material = std::make_shared<Material>(ShaderKind::Unlit);
+        material->mainTexture = texture;
+        Add("Picture", std::make_shared<Mesh>(MeshKit::Quad()), material);
+        return texture;
+    }
 
     LogCapture log;
     std::unique_ptr<Device> device;
@@ -121,12 +131,7 @@ TEST_F(HeadlessRender, CameraCullingMaskSkipsOtherLayers) {
 // Texel (0, 0) is the bottom-left one and shows at the quad's bottom left; a changed
 // texel reaches the GPU on the next draw.
 TEST_F(HeadlessRender, TexturesMapUprightAndUploadChanges) {
-    auto texture = std::make_shared<Texture>(2, 2);
-    texture->filterMode = FilterMode::Point;
-    texture->SetPixels32({kRed, kGreen, kYellow, kMagenta});
-    auto material = std::make_shared<Material>(ShaderKind::Unlit);
-    material->mainTexture = texture;
-    Add("Picture", std::make_shared<Mesh>(MeshKit::Quad()), material);
+    auto texture = PictureQuad({kRed, kGreen, kYellow, kMagenta});
 
     Bitmap image = Shot();
     EXPECT_TRUE(Near(image.At(25, 39), kRed));
@@ -144,12 +149,7 @@ TEST_F(HeadlessRender, TexturesMapUprightAndUploadChanges) {
 // for a frame in flight; each copy must still catch up on every write it missed, so the
 // picture always shows all of them, whichever texels each frame wrote.
 TEST_F(HeadlessRender, TextureWrittenEveryFrameShowsEveryWrite) {
-    auto texture = std::make_shared<Texture>(2, 2);
-    texture->filterMode = FilterMode::Point;
-    texture->SetPixels32({kRed, kRed, kRed, kRed});
-    auto material = std::make_shared<Material>(ShaderKind::Unlit);
-    material->mainTexture = texture;
-    Add("Picture", std::make_shared<Mesh>(MeshKit::Quad()), material);
+    auto texture = PictureQuad({kRed, kRed, kRed, kRed});
     // Texel (x, y) shows at this pixel of the shot.
     const auto at = [](int x, int y) { return std::pair{x == 0 ? 25 : 39, y == 0 ? 39 : 25}; };
     const Color32 colours[] = {kGreen, kYellow, kMagenta, kCyan, kBlue};
@@ -191,12 +191,7 @@ TEST_F(HeadlessRender, TextureWrittenEveryFrameShowsEveryWrite) {
 // A texture written twice within one frame (drawn between the writes) writes the copy
 // already taken for that frame the second time; the spares must still learn of it.
 TEST_F(HeadlessRender, TextureWrittenTwiceInAFrameKeepsBothWritesOnLaterFrames) {
-    auto texture = std::make_shared<Texture>(2, 2);
-    texture->filterMode = FilterMode::Point;
-    texture->SetPixels32({kRed, kRed, kRed, kRed});
-    auto material = std::make_shared<Material>(ShaderKind::Unlit);
-    material->mainTexture = texture;
-    Add("Picture", std::make_shared<Mesh>(MeshKit::Quad()), material);
+    auto texture = PictureQuad({kRed, kRed, kRed, kRed});
     Shot();
     device->EndFrame();
     texture->UpdateRect(0, 0, 1, 1, &kGreen);
