@@ -46,7 +46,6 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Device.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Warmup.h"
 #include "engine/render/Window.h"
@@ -195,7 +194,6 @@ public:
             engine::Tweens::Update(engine::Time::deltaTime);
             audio->Update(engine::Time::unscaledDeltaTime);
         });
-        world->AddHook(engine::FramePhase::Render, [this] { engine::RenderCameras(*world); });
         engine::UIRenderer::Install(*world);
         bindery::content::RegisterScenes(*world);
         world->sceneUnloaded.AddListener([](const std::string&) { engine::ReturnFreedMemory(); });

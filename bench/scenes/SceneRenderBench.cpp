@@ -24,7 +24,6 @@ void RenderScene300(benchmark::State& state, const char* sceneName) {
     engine::Screen::width = 720;
     engine::Screen::height = 1280;
     engine::World world;
-    world.AddHook(engine::FramePhase::Render, [&] { engine::RenderCameras(world); });
     engine::UIRenderer::Install(world);
     bindery::content::RegisterScenes(world);
     world.LoadScene(sceneName);

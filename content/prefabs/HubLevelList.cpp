@@ -157,7 +157,7 @@ LevelListPanel BuildLevelList(Scene& scene, Ref<Transform> canvas, std::shared_p
     closeRect.SetAnchoredPosition({kCard.x / 2 - 85, kCard.y / 2 - 85});
 
     RectTransform& view = Centred(scene, "Scroll View", card, {0, -60}, kView);
-    Picture(view, nullptr, Color(1, 1, 1, 0.01f));  // catches the drags between rows
+    Picture(view, nullptr, Color::clear);  // catches the drags between rows; draws nothing
     view.gameObject().AddComponent<RectMask>();
     RectTransform& content = Ui(scene, "Content", view);
     ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();

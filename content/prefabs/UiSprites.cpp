@@ -73,7 +73,9 @@ std::shared_ptr<engine::Sprite> RoundedRect(int radius, const Color& fill) {
             [=](Vector2 p) { return RoundedBox(p, {half, half}, {half - 1, half - 1}, static_cast<float>(radius)); },
             Smooth);
         float b = static_cast<float>(radius + 2);
-        return Whole(std::move(texture), {b, b, b, b});
+        auto sprite = Whole(std::move(texture), {b, b, b, b});
+        sprite->opaqueInside = fill.a >= 1.0f;  // the corners are the only soft texels
+        return sprite;
     });
 }
 

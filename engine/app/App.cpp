@@ -23,7 +23,6 @@
 #endif
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Device.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Png.h"
 #include "engine/core/Log.h"
@@ -215,8 +214,7 @@ int RunApp(int argc, char** argv, const GameHooks& hooks) {
         world.AddHook(FramePhase::PostUpdate, [] {
             if (Prefs::FailedWrites() > 0 && Time::frameCount % kRetryFrames == 0) Prefs::RetryFailedWrites();
         });
-        world.AddHook(FramePhase::Render, [&] { RenderCameras(world); });
-        UIRenderer::Install(world);  // after the cameras: the UI lies on top
+        UIRenderer::Install(world);  // the cameras, then the UI on top
         // Launch time: until the first frame of a scene after the start scene is drawn,
         // the first one a player can touch.
         std::optional<double> launchMs;

@@ -65,6 +65,10 @@ public:
     // Where drawing goes from now on (nullptr: the screen); the viewport is all of it.
     virtual void SetTarget(const RenderTexture* target) = 0;
     virtual void Clear(bool color, bool depth, const Color& clearColor) = 0;
+    // Sets the depth in a rectangle of the target (pixels, origin bottom-left) to the
+    // nearest there is: until the next depth clear, nothing drawn with a depth test
+    // lands there, so nothing is shaded under what will be drawn over it anyway.
+    virtual void FillDepthNearest(const Rect& pixels) = 0;
     virtual void SetView(const ViewState& view) = 0;
     // Limits drawing to a rectangle of the target (pixels, origin bottom-left); nothing: all.
     virtual void SetScissor(const std::optional<Rect>& pixels) = 0;

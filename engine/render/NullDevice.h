@@ -17,6 +17,7 @@ public:
 
     void SetTarget(const RenderTexture*) override {}
     void Clear(bool, bool, const Color&) override {}
+    void FillDepthNearest(const Rect&) override {}
     void SetView(const ViewState&) override {}
     void SetScissor(const std::optional<Rect>&) override {}
     void Draw(const DrawCall&) override {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/core/World.h"
 #include "engine/math/Vector4.h"
@@ -68,13 +69,17 @@ ViewState ViewFor(const World&, const Camera& camera, float aspect) {
     return view;
 }
 
-void RenderScene(const World& world, const Camera& camera, const RenderTexture* target) {
+namespace {
+
+void Draw(const World& world, const Camera& camera, const RenderTexture* target, std::span<const Rect> covered) {
     Device& device = Device::Current();
     device.SetTarget(target);
     const int width = target ? target->Width() : device.ScreenWidth();
     const int height = target ? target->Height() : device.ScreenHeight();
-    if (camera.clearFlags != CameraClearFlags::Nothing)
+    if (camera.clearFlags != CameraClearFlags::Nothing) {
         device.Clear(camera.clearFlags == CameraClearFlags::SolidColor, true, camera.backgroundColor);
+        for (const Rect& pixels : covered) device.FillDepthNearest(pixels);
+    }
     const ViewState view =
         ViewFor(world, camera, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f);
     device.SetView(view);
@@ -102,7 +107,13 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
     for (const Item& item : items) device.Draw(item.call);
 }
 
-void RenderCameras(const World& world) {
+}  // namespace
+
+void RenderScene(const World& world, const Camera& camera, const RenderTexture* target) {
+    Draw(world, camera, target, {});
+}
+
+void RenderCameras(const World& world, const std::vector<Rect>& covered) {
     Device& device = Device::Current();
     Warmup::Step(device);  // first: the clear below wipes what it drew on the screen
     const std::vector<Camera*> cameras = Camera::allCameras(world);
@@ -112,8 +123,12 @@ void RenderCameras(const World& world) {
     if (onScreen == cameras.end() || (*onScreen)->clearFlags != CameraClearFlags::SolidColor) {
         device.SetTarget(nullptr);
         device.Clear(true, true, Color::black);
+        for (const Rect& pixels : covered) device.FillDepthNearest(pixels);
     }
-    for (Camera* camera : cameras) RenderScene(world, *camera, camera->targetTexture.get());
+    for (Camera* camera : cameras) {
+        const RenderTexture* target = camera->targetTexture.get();
+        Draw(world, *camera, target, target ? std::span<const Rect>() : std::span<const Rect>(covered));
+    }
     device.SetTarget(nullptr);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // Drawing the world through cameras, on the current device.
+#include <vector>
+
+#include "engine/math/Rect.h"
 #include "engine/render/Device.h"
 
 namespace engine {
@@ -17,8 +20,9 @@ void RenderScene(const World& world, const Camera& camera, const RenderTexture* 
 
 // The frame's render step: draws pending warm-up kinds (Warmup.h), clears the screen (left to the first camera drawing on it
 // when that one clears to a colour), then every enabled camera by depth into its own
-// target.
-void RenderCameras(const World& world);
+// target. covered: screen pixels that will be drawn over with opaque pixels after the
+// cameras (the UI's panels); cameras drawing on the screen shade nothing there.
+void RenderCameras(const World& world, const std::vector<Rect>& covered = {});
 
 // The view, projection and lighting for drawing through camera into a target of the
 // given aspect (width / height).

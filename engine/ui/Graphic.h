@@ -2,7 +2,10 @@
 // Base of everything the UI draws. A graphic sits on an object with a RectTransform
 // and fills its rect; with raycastTarget it also catches the pointer, hiding what
 // lies beneath. Concrete graphics derive through Behaviour<Derived, Graphic>.
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIMesh.h"
@@ -33,6 +36,9 @@ public:
     virtual void PrepareForDraw() {}
     // Appends this graphic's triangles in local space (pivot at the origin).
     virtual void PopulateMesh(UIMesh& mesh) const = 0;
+    // A rect (local space) that this graphic covers with fully opaque pixels, so
+    // nothing behind it need be drawn; nothing when it covers none for sure.
+    virtual std::optional<Rect> OpaqueRect() const { return std::nullopt; }
 
 private:
     Color tint = Color::white;

@@ -100,6 +100,34 @@ void Image::SetNativeSize() {
     rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite->Size().y);
 }
 
+std::optional<Rect> Image::OpaqueRect() const {
+    const RectTransform* rt = rectTransform();
+    if (!rt || DrawColor().a < 1.0f) return std::nullopt;
+    if (type == Type::Filled && !(fillAmount >= 1.0f)) return std::nullopt;
+    Rect r = rt->GetRect();
+    if (!sprite) return r;
+    if (!sprite->opaqueInside) return std::nullopt;
+    const Vector4 b = sprite->border;
+    float left = b.x, bottom = b.y, right = b.z, top = b.w;
+    if (type == Type::Sliced && b.SqrMagnitude() > 0.0f) {
+        if (!fillCenter) return std::nullopt;
+        // As the mesh does: borders wider than the rect shrink together.
+        const float sx = left + right > r.width ? r.width / (left + right) : 1.0f;
+        const float sy = bottom + top > r.height ? r.height / (bottom + top) : 1.0f;
+        left *= sx, right *= sx, bottom *= sy, top *= sy;
+    } else {
+        if (preserveAspect) r = Fit(r, sprite->Size(), rt->Pivot());
+        const Vector2 size = sprite->Size();
+        if (!(size.x > 0.0f && size.y > 0.0f)) return std::nullopt;
+        // The whole sprite stretches over the rect, its borders with it.
+        left *= r.width / size.x, right *= r.width / size.x;
+        bottom *= r.height / size.y, top *= r.height / size.y;
+    }
+    const Rect inside = Rect::MinMaxRect(r.XMin() + left, r.YMin() + bottom, r.XMax() - right, r.YMax() - top);
+    if (!(inside.width > 0.0f && inside.height > 0.0f)) return std::nullopt;
+    return inside;
+}
+
 void Image::PopulateMesh(UIMesh& mesh) const {
     RectTransform* rt = rectTransform();
     if (!rt) return;

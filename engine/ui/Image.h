@@ -33,6 +33,8 @@ public:
     void SetNativeSize();
 
     void PopulateMesh(UIMesh& mesh) const override;
+    // A plain colour's whole rect; an opaque-inside sprite's rect within its borders.
+    std::optional<Rect> OpaqueRect() const override;
 };
 
 }  // namespace engine

@@ -17,6 +17,9 @@ struct Sprite {
     Rect rect;                    // texels, origin bottom-left
     Vector4 border;               // texels: left, bottom, right, top
     Vector2 pivot{0.5f, 0.5f};    // fraction of rect
+    // Every texel inside the borders (of the whole rect when it has none) is fully
+    // opaque: what a graphic draws there hides all behind it.
+    bool opaqueInside = false;
 
     // The whole texture, pivot at the centre, no borders; nullptr without a texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture);

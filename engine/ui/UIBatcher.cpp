@@ -1,6 +1,7 @@
 #include "engine/ui/UIBatcher.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -74,12 +75,29 @@ private:
     UIDrawList& list;
 };
 
+// The whole pixels inside a graphic's opaque rect on the screen, one pixel in from its
+// edges so that no filtered or rounded edge counts; nothing when turned or too small.
+std::optional<Rect> CoveredPixels(const Matrix4x4& toScreen, const Rect& opaque, const std::optional<Rect>& clip) {
+    if (std::fabs(toScreen(0, 1)) > 1e-6f || std::fabs(toScreen(1, 0)) > 1e-6f) return std::nullopt;
+    const Vector3 a = toScreen.MultiplyPoint3x4({opaque.XMin(), opaque.YMin(), 0});
+    const Vector3 b = toScreen.MultiplyPoint3x4({opaque.XMax(), opaque.YMax(), 0});
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y), x1 = std::max(a.x, b.x), y1 = std::max(a.y, b.y);
+    if (clip) {
+        x0 = std::max(x0, clip->XMin()), y0 = std::max(y0, clip->YMin());
+        x1 = std::min(x1, clip->XMax()), y1 = std::min(y1, clip->YMax());
+    }
+    x0 = std::ceil(x0) + 1, y0 = std::ceil(y0) + 1, x1 = std::floor(x1) - 1, y1 = std::floor(y1) - 1;
+    if (!(x1 > x0 && y1 > y0)) return std::nullopt;
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
 }  // namespace
 
 void UIDrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    covered.clear();
 }
 
 void BuildUIDrawList(UIDrawList& out) {
@@ -103,6 +121,9 @@ void BuildUIDrawList(UIDrawList& out) {
             for (UIVertex& v : screen) v.position = Vector2(toScreen.MultiplyPoint3x4(Vector3(v.position)));
             append.Part(part.texture, screen, part.indices, item.clip);
         }
+        if (const std::optional<Rect> opaque = g.OpaqueRect())
+            if (const std::optional<Rect> pixels = CoveredPixels(toScreen, *opaque, item.clip))
+                out.covered.push_back(*pixels);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/ui/UIMesh.h"
 
 namespace engine {
@@ -20,11 +21,14 @@ struct UIDrawList {
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    // Whole screen pixels that opaque graphics hide (Graphic::OpaqueRect): the world
+    // behind them need not be drawn.
+    std::vector<Rect> covered;
 
     void Clear();
 };
 
-// Lays out every active canvas and fills out with what they show.
+// Lays out every active canvas and fills out with what they show and what they hide.
 void BuildUIDrawList(UIDrawList& out);
 
 }  // namespace engine

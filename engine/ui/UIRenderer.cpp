@@ -1,10 +1,12 @@
 #include "engine/ui/UIRenderer.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Device.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace engine {
 
@@ -66,8 +68,26 @@ void UIRenderer::Rebuild() {
     shownIndices = drawList.indices;
 }
 
-void UIRenderer::Render(Device& device) {
+void UIRenderer::Build() {
     BuildUIDrawList(drawList);
+}
+
+std::vector<Rect> UIRenderer::Covered(const Device& device) const {
+    std::vector<Rect> pixels;
+    if (Screen::width <= 0 || Screen::height <= 0) return pixels;
+    const float sx = static_cast<float>(device.ScreenWidth()) / static_cast<float>(Screen::width);
+    const float sy = static_cast<float>(device.ScreenHeight()) / static_cast<float>(Screen::height);
+    // A small rect saves less shading than its own depth fill costs.
+    const float least = static_cast<float>(Screen::width) * static_cast<float>(Screen::height) / 64.0f;
+    for (const Rect& r : drawList.covered) {
+        if (r.width * r.height < least) continue;
+        pixels.push_back(Rect::MinMaxRect(std::ceil(r.XMin() * sx), std::ceil(r.YMin() * sy), std::floor(r.XMax() * sx),
+                                          std::floor(r.YMax() * sy)));
+    }
+    return pixels;
+}
+
+void UIRenderer::Render(Device& device) {
     // Materials of textures no longer drawn go, so their textures can be freed.
     previousMaterials = std::move(materials);
     materials.clear();
@@ -87,7 +107,12 @@ void UIRenderer::Render(Device& device) {
 
 ListenerId UIRenderer::Install(World& world) {
     auto renderer = std::make_shared<UIRenderer>();
-    return world.AddHook(FramePhase::Render, [renderer] { renderer->Render(Device::Current()); });
+    return world.AddHook(FramePhase::Render, [renderer, &world] {
+        Device& device = Device::Current();
+        renderer->Build();
+        RenderCameras(world, renderer->Covered(device));
+        renderer->Render(device);
+    });
 }
 
 }  // namespace engine

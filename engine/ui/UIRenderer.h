@@ -3,7 +3,8 @@
 // holding the frame's draw list, one sub-mesh per batch, each drawn with the UI
 // shader and its batch's texture, through an orthographic projection in screen pixels.
 // The mesh is rebuilt, and so uploaded, only on frames whose triangles differ from
-// what it holds: a still UI costs the GPU no upload.
+// what it holds: a still UI costs the GPU no upload. The list is built before the
+// cameras draw, so that they shade nothing under the UI's opaque panels.
 #include <map>
 #include <memory>
 #include <utility>
@@ -21,12 +22,18 @@ class World;
 
 class UIRenderer {
 public:
+    // Lays the UI out and lists what it draws this frame, and what it hides.
+    void Build();
+    // Draws what Build listed.
     void Render(Device& device);
-    // What the last Render drew.
+    // What the last Build listed.
     const UIDrawList& DrawList() const { return drawList; }
+    // The screen pixels of the current device that the listed UI hides, those large
+    // enough to be worth leaving out of the cameras' drawing.
+    std::vector<Rect> Covered(const Device& device) const;
 
-    // Adds a render hook that draws the UI on the current device; add it after the
-    // hook that draws the cameras, so that the UI lands on top.
+    // Adds the frame's render hook on the current device: the UI's list, every camera
+    // (RenderCameras), then the UI on top.
     static ListenerId Install(World& world);
 
 private:

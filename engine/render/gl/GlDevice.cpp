@@ -23,6 +23,16 @@ std::string GlString(GLenum name) {
     return text ? text : "?";
 }
 
+// glClearDepthf is core only from desktop GL 4.1; glClearDepth is not in GLES.
+void ClearDepthTo(bool es, float depth) {
+#ifdef __EMSCRIPTEN__
+    (void)es;
+    glClearDepthf(depth);
+#else
+    es ? glClearDepthf(depth) : glClearDepth(depth);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<GlDevice> GlDevice::Create(std::unique_ptr<GlScreen> screen, const std::string& where) {
@@ -40,7 +50,7 @@ std::unique_ptr<GlDevice> GlDevice::Create(std::unique_ptr<GlScreen> screen, con
 }
 
 GlDevice::GlDevice(std::unique_ptr<GlScreen> screen_, bool es, const std::string& where)
-    : screen(std::move(screen_)), serial(NextSerial()) {
+    : screen(std::move(screen_)), serial(NextSerial()), es(es) {
     description = "OpenGL " + GlString(GL_VERSION) + " on " + GlString(GL_RENDERER) + " (" + where + ")";
     for (int kind = 0; kind < kProgramKinds; ++kind)
         programs[static_cast<size_t>(kind)] = BuildProgram(static_cast<ProgramKind>(kind), es);
@@ -105,6 +115,17 @@ void GlDevice::Clear(bool color, bool depth, const Color& clearColor) {
     }
     glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void GlDevice::FillDepthNearest(const Rect& pixels) {
+    if (targetBroken) return;
+    SetScissor(pixels);
+    glDepthMask(GL_TRUE);
+    if (raster) raster->depthWrite = true;
+    ClearDepthTo(es, 0.0f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    ClearDepthTo(es, 1.0f);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::SetView(const ViewState& value) {

@@ -49,6 +49,7 @@ public:
 
     void SetTarget(const RenderTexture* target) override;
     void Clear(bool color, bool depth, const Color& clearColor) override;
+    void FillDepthNearest(const Rect& pixels) override;
     void SetView(const ViewState& view) override;
     void SetScissor(const std::optional<Rect>& pixels) override;
     void Draw(const DrawCall& call) override;
@@ -78,6 +79,7 @@ private:
 
     std::unique_ptr<GlScreen> screen;  // first member: goes last, after every GL name
     std::uint64_t serial;
+    bool es;  // OpenGL ES (or WebGL) rather than desktop GL
     std::string description;
     std::array<std::unique_ptr<LinkedProgram>, kProgramKinds> programs;
     Texture white{1, 1};  // stands in for a missing main texture

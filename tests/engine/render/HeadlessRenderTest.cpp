@@ -307,6 +307,32 @@ TEST_F(HeadlessRender, TheScreenIsTheBackBufferOfTheGivenSize) {
     EXPECT_TRUE(Near(screen.At(2, 2), kBlue));
 }
 
+// Where the UI will lie opaque over the screen, the cameras drawing on it shade nothing:
+// opaque and see-through surfaces alike leave the clear colour there, the rest of the
+// screen shows them, and a camera drawing into a texture is not touched.
+TEST_F(HeadlessRender, CoveredScreenPixelsAreLeftOutOfTheCamerasOnTheScreen) {
+    AddQuad("Red", Color::red, {0, 0, 0.5f}, ShaderKind::Unlit, 4.0f);  // the whole screen
+    AddQuad("Glass", Color(1, 1, 1, 0.5f), {0, 0, -0.5f}, ShaderKind::UnlitTransparent);
+    camera->targetTexture = nullptr;
+    const Rect covered = Rect::MinMaxRect(24, 8, 40, 56);  // pixels, origin bottom-left
+    RenderCameras(world, {covered});
+    const Bitmap screen = device->ReadPixels(nullptr);  // top row first
+    const auto at = [&](int x, int y) { return screen.At(x, kSize - 1 - y); };
+    EXPECT_TRUE(Near(at(32, 32), kBlue));
+    EXPECT_TRUE(Near(at(24, 8), kBlue));
+    EXPECT_TRUE(Near(at(39, 55), kBlue));
+    EXPECT_TRUE(Near(at(23, 32), {255, 128, 128, 255}));  // glass over red, just left of the rect
+    EXPECT_TRUE(Near(at(40, 32), {255, 128, 128, 255}));
+    EXPECT_TRUE(Near(at(32, 2), kRed));
+    // The next frame covers nothing: every pixel is drawn again.
+    RenderCameras(world);
+    EXPECT_TRUE(Near(device->ReadPixels(nullptr).At(32, 32), {255, 128, 128, 255}));
+
+    camera->targetTexture = target;
+    RenderCameras(world, {covered});
+    EXPECT_TRUE(Near(target->ReadPixels().At(32, 32), {255, 128, 128, 255}));
+}
+
 // The warm-up draws every kind in its pixel of the screen or its own small targets;
 // the frame it runs in shows only the scene, and a scene drawn into a target after it
 // is drawn whole, with no scissor or view left behind.

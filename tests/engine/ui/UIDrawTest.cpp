@@ -1,6 +1,9 @@
 // What reaches the screen: batches in draw order, masks, and real pixels off-screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Device.h"
@@ -74,6 +77,48 @@ TEST_F(UIDrawTest, AMaskCutsWhatLiesBelowItAndTheCutKeepsTextureCoordinates) {
     EXPECT_EQ(UI::Raycast({700, 960}), nullptr);
 }
 
+// What the world behind the UI need not show: each opaque graphic's rect in whole
+// screen pixels, one in from its edges, within its mask; none for a graphic that lets
+// anything through or is turned.
+TEST_F(UIDrawTest, OpaqueGraphicsListTheScreenPixelsTheyHide) {
+    RectTransform& canvas = MakeCanvas();
+    auto card = Sprite::Create(std::make_shared<Texture>(20, 20), Rect(0, 0, 20, 20), {0.5f, 0.5f}, {8, 8, 8, 8});
+    card->opaqueInside = true;
+    auto soft = Sprite::Create(std::make_shared<Texture>(20, 20), Rect(0, 0, 20, 20), {0.5f, 0.5f}, {8, 8, 8, 8});
+    struct Case {
+        const char* name;
+        std::function<void(Image&)> set;
+        std::optional<Vector2> inset;  // of what it hides, from its 200 x 100 rect's edges
+    };
+    const std::vector<Case> cases = {
+        {"plain colour", [](Image&) {}, Vector2{1, 1}},
+        {"see-through colour", [](Image& i) { i.color.a = 0.99f; }, std::nullopt},
+        {"opaque card, sliced", [&](Image& i) { i.sprite = card, i.type = Image::Type::Sliced; }, Vector2{9, 9}},
+        {"opaque card, stretched", [&](Image& i) { i.sprite = card; }, Vector2{81, 41}},  // borders x10, x5
+        {"hollow card", [&](Image& i) { i.sprite = card, i.type = Image::Type::Sliced, i.fillCenter = false; },
+         std::nullopt},
+        {"soft picture", [&](Image& i) { i.sprite = soft, i.type = Image::Type::Sliced; }, std::nullopt},
+        {"half filled", [](Image& i) { i.type = Image::Type::Filled, i.fillAmount = 0.5f; }, std::nullopt},
+        {"turned", [](Image& i) { i.transform().SetLocalEulerAngles({0, 0, 10}); }, std::nullopt},
+    };
+    std::vector<Rect> expected;
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const float y = 50 + 200 * static_cast<float>(k);
+        cases[k].set(ImageBox(cases[k].name, canvas, {300, y}, {200, 100}));
+        if (const std::optional<Vector2> in = cases[k].inset)
+            expected.push_back(Rect::MinMaxRect(200 + in->x, y - 50 + in->y, 400 - in->x, y + 50 - in->y));
+    }
+    // Half of a plain box inside a mask: only the part the mask shows.
+    RectTransform& viewport = Box("Viewport", canvas, {800, 960}, {200, 200});  // x 700..900, y 860..1060
+    viewport.gameObject().AddComponent<RectMask>();
+    ImageBox("Half Shown", viewport, {200, 100}, {200, 100});  // x 800..1000, y 910..1010
+    expected.push_back(Rect::MinMaxRect(801, 911, 899, 1009));
+
+    BuildUIDrawList(list);
+    ASSERT_EQ(list.covered.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(list.covered[k], expected[k]) << k;
+}
+
 TEST_F(UIDrawTest, OffScreenPixelsShowTheUiOverTheClearedScreen) {
     logging::SetStderr(false);
     auto device = CreateHeadlessDevice(108, 192);
@@ -101,6 +146,7 @@ TEST_F(UIDrawTest, OffScreenPixelsShowTheUiOverTheClearedScreen) {
     device->SetTarget(nullptr);
     device->Clear(true, true, Color::black);
     UIRenderer renderer;
+    renderer.Build();
     renderer.Render(*device);
     Bitmap shot = device->ReadPixels(nullptr);
     ASSERT_EQ(shot.width, 108);

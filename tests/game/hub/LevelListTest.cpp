@@ -3,8 +3,11 @@
 // opens on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/prefabs/HubLevelList.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UIBatcher.h"
 #include "engine/storage/Prefs.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Storage.h"
@@ -169,6 +172,20 @@ TEST_F(LevelListTest, TheCardGrowsOverADimThatCoversTheScreenAtOnceAndFadesEachT
         Seconds(0.3f);
         EXPECT_FALSE(panel.root->activeSelf());
     }
+}
+
+// The open card is opaque inside its rounded corners, so the hub's world is not drawn
+// behind most of it.
+TEST_F(LevelListTest, TheOpenCardHidesTheWorldBehindIt) {
+    OpenList();
+    engine::UIDrawList list;
+    engine::BuildUIDrawList(list);
+    ASSERT_FALSE(list.covered.empty());  // the card, and the rows' cards on it
+    const engine::Rect card = *std::max_element(list.covered.begin(), list.covered.end(), [](auto& a, auto& b) {
+        return a.width * a.height < b.width * b.height;
+    });
+    EXPECT_GT(card.width * card.height, 0.5f * static_cast<float>(engine::Screen::width * engine::Screen::height));
+    EXPECT_LT(card.width, static_cast<float>(engine::Screen::width));
 }
 
 }  // namespace

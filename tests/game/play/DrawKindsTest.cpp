@@ -11,7 +11,6 @@
 #include "engine/render/DrawKind.h"
 #include "engine/render/NullDevice.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/ui/UIRenderer.h"
 #include "tests/game/play/GameplaySceneFixture.h"
 
@@ -50,7 +49,6 @@ std::string Describe(const engine::DrawKind& kind) {
 class DrawKinds : public GameplaySceneFixture {
 protected:
     DrawKinds() : GameplaySceneFixture(720, 1280) {
-        world.AddHook(engine::FramePhase::Render, [this] { engine::RenderCameras(world); });
         engine::UIRenderer::Install(world);
     }
     RecordingDevice recorder;  // after the fixture's null device: the current one
