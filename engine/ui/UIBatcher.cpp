@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -30,28 +31,83 @@ void ClipEdge(std::vector<UIVertex>& poly, int axis, float bound, bool keepBelow
     poly = std::move(out);
 }
 
+Rect Bounds(const std::vector<UIVertex>& poly) {
+    Vector2 lo = poly.front().position, hi = lo;
+    for (const UIVertex& v : poly) lo = Vector2::Min(lo, v.position), hi = Vector2::Max(hi, v.position);
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+float Area(const std::vector<UIVertex>& poly) {
+    float twice = 0.0f;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Vector2 a = poly[i].position, b = poly[(i + 1) % poly.size()].position;
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5f;
+}
+
+// The parts of convex polygons outside a rect: left of it, right of it, and below and
+// above it between the two, each convex again.
+void CutAway(std::vector<std::vector<UIVertex>>& pieces, const Rect& hole) {
+    std::vector<std::vector<UIVertex>> out;
+    const auto keep = [&](std::vector<UIVertex> poly) {
+        if (poly.size() >= 3 && Area(poly) > 1e-3f) out.push_back(std::move(poly));
+    };
+    for (std::vector<UIVertex>& poly : pieces) {
+        if (!Bounds(poly).Overlaps(hole)) {
+            out.push_back(std::move(poly));
+            continue;
+        }
+        std::vector<UIVertex> left = poly, right = poly, middle = std::move(poly);
+        ClipEdge(left, 0, hole.XMin(), true);
+        ClipEdge(right, 0, hole.XMax(), false);
+        ClipEdge(middle, 0, hole.XMin(), false);
+        ClipEdge(middle, 0, hole.XMax(), true);
+        std::vector<UIVertex> below = middle, above = std::move(middle);
+        ClipEdge(below, 1, hole.YMin(), true);
+        ClipEdge(above, 1, hole.YMax(), false);
+        keep(std::move(left));
+        keep(std::move(right));
+        keep(std::move(below));
+        keep(std::move(above));
+    }
+    pieces = std::move(out);
+}
+
 class Appender {
 public:
     explicit Appender(UIDrawList& list) : list(list) {}
 
-    // Triangles of one texture in screen space; cut to the clip when they cross it.
+    // Triangles of one texture in screen space; cut to the clip when they cross it, and
+    // away where a graphic drawn later hides them.
     void Part(const std::shared_ptr<Texture>& texture, const std::vector<UIVertex>& vertices,
-              const std::vector<std::uint32_t>& indices, const std::optional<Rect>& clip) {
-        bool whole = !clip || std::all_of(vertices.begin(), vertices.end(), [&](auto& v) { return Inside(v, *clip); });
-        if (whole) {
+              const std::vector<std::uint32_t>& indices, const std::optional<Rect>& clip, std::span<const Rect> hidden) {
+        if (vertices.empty()) return;
+        const Rect bounds = Bounds(vertices);
+        const bool whole = !clip || std::all_of(vertices.begin(), vertices.end(), [&](auto& v) { return Inside(v, *clip); });
+        const bool seen = std::none_of(hidden.begin(), hidden.end(), [&](const Rect& r) { return r.Overlaps(bounds); });
+        if (whole && seen) {
             Append(texture, vertices, indices);
             return;
         }
+        std::vector<std::vector<UIVertex>> pieces;
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             std::vector<UIVertex> poly{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
-            ClipEdge(poly, 0, clip->XMin(), false);
-            ClipEdge(poly, 0, clip->XMax(), true);
-            ClipEdge(poly, 1, clip->YMin(), false);
-            ClipEdge(poly, 1, clip->YMax(), true);
+            if (!whole) {
+                ClipEdge(poly, 0, clip->XMin(), false);
+                ClipEdge(poly, 0, clip->XMax(), true);
+                ClipEdge(poly, 1, clip->YMin(), false);
+                ClipEdge(poly, 1, clip->YMax(), true);
+            }
             if (poly.size() < 3) continue;
-            std::vector<std::uint32_t> fan;
-            for (std::uint32_t k = 1; k + 1 < poly.size(); ++k) fan.insert(fan.end(), {0, k, k + 1});
-            Append(texture, poly, fan);
+            pieces.assign(1, std::move(poly));
+            for (const Rect& hole : hidden)
+                if (hole.Overlaps(bounds)) CutAway(pieces, hole);
+            for (const std::vector<UIVertex>& piece : pieces) {
+                std::vector<std::uint32_t> fan;
+                for (std::uint32_t k = 1; k + 1 < piece.size(); ++k) fan.insert(fan.end(), {0, k, k + 1});
+                Append(texture, piece, fan);
+            }
         }
     }
 
@@ -107,23 +163,36 @@ void BuildUIDrawList(UIDrawList& out) {
     for (Canvas* canvas : Canvas::ActiveCanvases()) CollectGraphics(*canvas, items);
     for (const DrawItem& item : items) item.graphic->PrepareForDraw();
 
-    Appender append(out);
-    UIMesh mesh;
-    for (const DrawItem& item : items) {
-        const Graphic& g = *item.graphic;
+    // What each graphic hides, first, so that what lies under a later one is not drawn.
+    std::vector<Matrix4x4> toScreen(items.size());
+    std::vector<size_t> coveredBy;  // the item that hides each of out.covered
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Graphic& g = *items[i].graphic;
         RectTransform* rt = g.rectTransform();
         if (!rt || g.DrawColor().a <= 0.0f) continue;
+        toScreen[i] = rt->LocalToWorldMatrix();
+        if (const std::optional<Rect> opaque = g.OpaqueRect())
+            if (const std::optional<Rect> pixels = CoveredPixels(toScreen[i], *opaque, items[i].clip)) {
+                out.covered.push_back(*pixels);
+                coveredBy.push_back(i);
+            }
+    }
+
+    Appender append(out);
+    UIMesh mesh;
+    size_t later = 0;  // the first of out.covered hidden by a graphic after this one
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Graphic& g = *items[i].graphic;
+        if (!g.rectTransform() || g.DrawColor().a <= 0.0f) continue;
+        while (later < coveredBy.size() && coveredBy[later] <= i) ++later;
+        const std::span<const Rect> hidden(out.covered.data() + later, out.covered.size() - later);
         mesh.Clear();
         g.PopulateMesh(mesh);
-        Matrix4x4 toScreen = rt->LocalToWorldMatrix();
         for (const UIMesh::Part& part : mesh.parts) {
             std::vector<UIVertex> screen = part.vertices;
-            for (UIVertex& v : screen) v.position = Vector2(toScreen.MultiplyPoint3x4(Vector3(v.position)));
-            append.Part(part.texture, screen, part.indices, item.clip);
+            for (UIVertex& v : screen) v.position = Vector2(toScreen[i].MultiplyPoint3x4(Vector3(v.position)));
+            append.Part(part.texture, screen, part.indices, items[i].clip, hidden);
         }
-        if (const std::optional<Rect> opaque = g.OpaqueRect())
-            if (const std::optional<Rect> pixels = CoveredPixels(toScreen, *opaque, item.clip))
-                out.covered.push_back(*pixels);
     }
 }
 

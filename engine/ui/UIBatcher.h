@@ -2,7 +2,8 @@
 // The whole UI of a frame as one list of triangles in screen pixels, cut into
 // batches that each draw with one texture, in draw order (canvases by sortOrder,
 // then the hierarchy). Graphics under a RectMask are cut to its rect here, on the
-// CPU, so clipping never splits a batch.
+// CPU, so clipping never splits a batch; and what lies under a later graphic's
+// opaque rect is cut away, so no pixel is blended only to be painted over.
 #include <cstdint>
 #include <memory>
 #include <vector>

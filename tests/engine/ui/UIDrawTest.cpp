@@ -119,6 +119,31 @@ TEST_F(UIDrawTest, OpaqueGraphicsListTheScreenPixelsTheyHide) {
     for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(list.covered[k], expected[k]) << k;
 }
 
+// A dim over the whole screen is cut around the opaque card drawn after it (its
+// picture still mapped as before), what lies wholly under the card is left out, and
+// what is drawn over the card is whole.
+TEST_F(UIDrawTest, WhatALaterOpaqueGraphicHidesIsNotDrawn) {
+    RectTransform& canvas = MakeCanvas();
+    RawImage& dim = Box("Dim", canvas, {540, 960}, {1080, 1920}).gameObject().AddComponent<RawImage>();
+    dim.texture = a;
+    dim.color.a = 0.4f;
+    Box("Under", canvas, {540, 960}, {100, 100}).gameObject().AddComponent<RawImage>().texture = b;
+    ImageBox("Card", canvas, {540, 960}, {400, 400});  // hides x 341..739, y 761..1159
+    Box("Over", canvas, {540, 960}, {100, 100}).gameObject().AddComponent<RawImage>().texture = a;
+    BuildUIDrawList(list);
+    ASSERT_EQ(list.batches.size(), 3u);
+    EXPECT_EQ(list.batches[0].texture, a);
+    EXPECT_NEAR(Area(list, list.batches[0]), 1080 * 1920 - 398 * 398, 1.0f);
+    for (std::uint32_t i = 0; i < list.batches[0].indexCount; ++i) {
+        const UIVertex& v = list.vertices[list.indices[i]];
+        ExpectNear(v.uv, {v.position.x / 1080, v.position.y / 1920});
+        EXPECT_FALSE(v.position.x > 341 && v.position.x < 739 && v.position.y > 761 && v.position.y < 1159);
+    }
+    EXPECT_EQ(list.batches[1].texture, nullptr);
+    EXPECT_NEAR(Area(list, list.batches[1]), 400 * 400, 1e-2f);
+    EXPECT_NEAR(Area(list, list.batches[2]), 100 * 100, 1e-2f);
+}
+
 TEST_F(UIDrawTest, OffScreenPixelsShowTheUiOverTheClearedScreen) {
     logging::SetStderr(false);
     auto device = CreateHeadlessDevice(108, 192);
