@@ -16,6 +16,8 @@
 //
 // `BM_AutoplayRun` plays the table in one launch, as a bot run does, and prints the
 // process's memory after each level, so that growth from level to level shows.
+// `BM_HubLevelList` holds the hub's level list open on a later launch, no one touching
+// the screen: `list_*`, its frames once it has opened.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,6 +59,7 @@
 #include "game/core/CooldownManager.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/audio/SoundManager.h"
+#include "game/hub/MenuController.h"
 #include "game/core/audio/VibrateManager.h"
 #include "game/levels/Assets.h"
 #include "game/levels/LevelManager.h"
@@ -182,8 +185,9 @@ public:
     const std::string& Error() const { return error; }
     std::string DeviceName() const { return device ? device->Description() : ""; }
 
-    // The hooks of the game's host, in its order, then the start-up scene.
-    engine::World& Start() {
+    // The hooks of the game's host, in its order, then the start-up scene; with the bot
+    // playing, or with no one touching the screen.
+    engine::World& Start(bool autoplay = true) {
         world = std::make_unique<engine::World>();
         engine::Input::Reset();
         world->AddHook(engine::FramePhase::Input, [] { engine::Input::BeginFrame(engine::Time::unscaledDeltaTime); });
@@ -199,7 +203,7 @@ public:
         world->sceneUnloaded.AddListener([](const std::string&) { engine::ReturnFreedMemory(); });
         engine::Options options;
         options.headless = !window;
-        options.autoplay = true;
+        options.autoplay = autoplay;
         options.seed = 7;
         options.ads = "grant";
         bindery::content::OnStart(*world, options);
@@ -402,6 +406,50 @@ void BM_AutoplayRun(benchmark::State& state, Path path) {
     state.counters["rss_mb_per_level"] = spread > 0 ? (n * sxy - sx * sy) / spread : 0;
 }
 
+// The hub of a later launch with its level list held open, as a player browsing the
+// list sees it: the frames after the list has finished opening.
+void BM_HubLevelList(benchmark::State& state, Path path) {
+    engine::logging::SetStderr(false);
+    engine::ReturnLargeBlocksWhenFreed();
+    engine::Resources::SetRoot(BINDERY_ASSETS_DIR);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::FrameTimes open;
+    std::string error, deviceName;
+    for (auto _ : state) {
+        BotLaunch launch(path);
+        error = launch.Error();
+        if (!error.empty()) break;
+        if (!WinLevelsBefore("level_04")) {
+            error = "no level_04 in the level table";
+            break;
+        }
+        deviceName = launch.DeviceName();
+        engine::World& world = launch.Start(false);
+        engine::FrameTimes ignored;
+        const auto inHub = [&] {
+            const std::string& showing = world.SceneHistory().back();
+            return showing == bindery::SceneNames::Room || showing == bindery::SceneNames::StartRoom;
+        };
+        for (int i = 0; i < 600 && !inHub(); ++i) launch.Frame(ignored);
+        for (int i = 0; i < 120; ++i) launch.Frame(ignored);  // the fader opens, the camera settles
+        bool opened = false;
+        for (bindery::MenuController* menu : world.FindObjectsOfType<bindery::MenuController>(true))
+            if (menu->listLevel && menu->listLevel->Name() == "Level List") menu->ToggleListLevel(opened = true);
+        if (!opened) {
+            error = "the hub has no level list";
+            break;
+        }
+        for (int i = 0; i < 60; ++i) launch.Frame(ignored);
+        for (int i = 0; i < 300; ++i) launch.Frame(open);
+    }
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    state.SetLabel(deviceName);
+    Summarise(state, "list", open);
+}
+
 // Level by level, each in its own launch on every path before the next.
 const bool registered = [] {
     struct Play {
@@ -420,6 +468,10 @@ const bool registered = [] {
                                          p.level, w.path, p.stickers)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
+    for (const Way& w : {Way{"Window", Path::Window}, Way{"OffScreenGL", Path::OffScreenGL}, Way{"NullDevice", Path::Null}})
+        benchmark::RegisterBenchmark((std::string("BM_HubLevelList/") + w.name).c_str(), BM_HubLevelList, w.path)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     // The whole table (30 levels; fewer levels for a quick look at the curve), headless
     // on GL, where the driver's memory counts, and on the null device, the game's own.
     for (const Way& w : {Way{"OffScreenGL", Path::OffScreenGL}, Way{"NullDevice", Path::Null}})
