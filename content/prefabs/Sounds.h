@@ -23,6 +23,7 @@ struct SoundBank {
     engine::AudioClip stitch;   // a stitch drawn
 };
 
+// Safe from any thread: the first call reads the clips, and a call meanwhile waits for it.
 const SoundBank& Sounds();
 
 }  // namespace bindery::content

@@ -96,6 +96,15 @@ void DrawLaunchArtInBackground() {
     });
 }
 
+// The clips, read on a worker from launch while the first frames draw; the first scene
+// that plays one waits for the rest. Without threads they are read here and now.
+void ReadSoundsInBackground() {
+    static std::future<void> reading;
+    if (reading.valid()) return;
+    reading = engine::RunAheadOfNeed([] { Sounds(); });
+    if (!reading.valid()) Sounds();
+}
+
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
@@ -113,7 +122,7 @@ void OnStart(engine::World& world, const engine::Options& options) {
     BuildAdOverlay(world.ActiveScene());                // keeps itself across loads
     BuildSaveNotice(world.ActiveScene());               // likewise: says when progress is not saved
     BakeStencilArt();                                   // on a worker, long before a stencil level
-    Sounds();                                           // read at launch, not in a level's first frame
+    ReadSoundsInBackground();                           // at launch, not in a level's first frame
     DrawLaunchArtInBackground();                        // every level shows it; drawn once per run
     engine::Warmup::Request(GameDrawKinds());           // under the first scene's fader
     AdManager::Instance();                              // starts the SDK stand-ins at launch
