@@ -164,7 +164,8 @@ void BuildUIDrawList(UIDrawList& out) {
     for (const DrawItem& item : items) item.graphic->PrepareForDraw();
 
     // What each graphic hides, first, so that what lies under a later one is not drawn.
-    std::vector<Matrix4x4> toScreen(items.size());
+    // Graphics that draw nothing keep no matrix.
+    std::vector<std::optional<Matrix4x4>> toScreen(items.size());
     std::vector<size_t> coveredBy;  // the item that hides each of out.covered
     for (size_t i = 0; i < items.size(); ++i) {
         const Graphic& g = *items[i].graphic;
@@ -172,7 +173,7 @@ void BuildUIDrawList(UIDrawList& out) {
         if (!rt || g.DrawColor().a <= 0.0f) continue;
         toScreen[i] = rt->LocalToWorldMatrix();
         if (const std::optional<Rect> opaque = g.OpaqueRect())
-            if (const std::optional<Rect> pixels = CoveredPixels(toScreen[i], *opaque, items[i].clip)) {
+            if (const std::optional<Rect> pixels = CoveredPixels(*toScreen[i], *opaque, items[i].clip)) {
                 out.covered.push_back(*pixels);
                 coveredBy.push_back(i);
             }
@@ -182,15 +183,14 @@ void BuildUIDrawList(UIDrawList& out) {
     UIMesh mesh;
     size_t later = 0;  // the first of out.covered hidden by a graphic after this one
     for (size_t i = 0; i < items.size(); ++i) {
-        const Graphic& g = *items[i].graphic;
-        if (!g.rectTransform() || g.DrawColor().a <= 0.0f) continue;
+        if (!toScreen[i]) continue;
         while (later < coveredBy.size() && coveredBy[later] <= i) ++later;
         const std::span<const Rect> hidden(out.covered.data() + later, out.covered.size() - later);
         mesh.Clear();
-        g.PopulateMesh(mesh);
+        items[i].graphic->PopulateMesh(mesh);
         for (const UIMesh::Part& part : mesh.parts) {
             std::vector<UIVertex> screen = part.vertices;
-            for (UIVertex& v : screen) v.position = Vector2(toScreen[i].MultiplyPoint3x4(Vector3(v.position)));
+            for (UIVertex& v : screen) v.position = Vector2(toScreen[i]->MultiplyPoint3x4(Vector3(v.position)));
             append.Part(part.texture, screen, part.indices, items[i].clip, hidden);
         }
     }
